@@ -1,0 +1,10 @@
+// Texts of the Indonesian group (Indonesian, IndonesianBIS, IndonesianTL, IndonesianVMD). Until its own texts are written it carries the
+// default group's English texts under its language code.
+#include "groups.hpp"
+#include "groups/Default.hpp"
+
+namespace tirsel::groups {
+
+constexpr GroupTexts Indonesian = with_language_code(Default, "id");
+
+}  // namespace tirsel::groups
