@@ -247,9 +247,7 @@ constexpr GroupTexts Aramaic{
     .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
     .donationPageDescription = " Your donation goes to " TIRSEL_SITE_NAME " through Paypal and Bitcoin",
     .donationPageKeywords = ",Windows, android, Paypal, Bitcoin",
-    .donationBody = "You can donate to " TIRSEL_SITE_NAME " with the Paypal, Bitcoin or Ethereum buttons. Any amount is welcome. "
-        "Donations go to the upkeep of the web site " TIRSEL_SITE_ADDRESS " and of the Windows 10 and Android applications. "
-        "Thank you for your help.",
+    .donationBody = "You can donate to " TIRSEL_SITE_NAME " with the Paypal, Bitcoin or Ethereum buttons. Any amount is welcome. Donations go to the upkeep of the web site " TIRSEL_SITE_ADDRESS " and of the Windows 10 and Android applications. Thank you for your help.",
     .contactUsPageTitle = "Contact Us - Email " TIRSEL_SITE_NAME,
     .contactUsPageDescription = " Send us and email",
     .contactUsPageKeywords = ",email,donate,help",
