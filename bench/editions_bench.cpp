@@ -1,2 +1,82 @@
+// Building an edition record: one per list rebuild on the player page and one English record per
+// chapter address. Compares the cost with a plain copy of the record's bytes and counts the
+// heap allocations of each build.
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "tirsel/bible_language.hpp"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using tirsel::bible_Language;
+using Record = bible_Language::bible_Language_Class;
+
+void buildRecord(benchmark::State& state, const char* key) {
+  { const Record warm(key); benchmark::DoNotOptimize(&warm); }  // the key's table entry is made on first use
+  const long before = allocations.load();
+  for (auto _ : state) {
+    auto record = std::make_shared<const Record>(key);
+    benchmark::DoNotOptimize(record.get());
+  }
+  state.counters["allocs/record"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["bytes"] = sizeof(Record);
+}
+BENCHMARK_CAPTURE(buildRecord, last_group_key, "PapuaNewGuineaTokPisin");
+BENCHMARK_CAPTURE(buildRecord, outside_catalogue, "Klingon");
+BENCHMARK_CAPTURE(buildRecord, EnglishESV, "EnglishESV");
+
+// The yardstick: a heap allocation of the record's size and a memcpy into it.
+void memcpyRecordSize(benchmark::State& state) {
+  std::vector<unsigned char> source(sizeof(Record), 1);
+  for (auto _ : state) {
+    auto target = std::make_unique_for_overwrite<unsigned char[]>(sizeof(Record));
+    std::memcpy(target.get(), source.data(), sizeof(Record));
+    benchmark::DoNotOptimize(target.get());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(memcpyRecordSize);
+
+void plainMemcpyRecordSize(benchmark::State& state) {
+  std::vector<unsigned char> source(sizeof(Record), 1), target(sizeof(Record));
+  for (auto _ : state) {
+    std::memcpy(target.data(), source.data(), sizeof(Record));
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(plainMemcpyRecordSize);
+
+void normaliseKey(benchmark::State& state) {
+  const char* const inputs[] = {"PapuaNewGuineaTokPisin", "Klingon", "", "RussianSynodal"};
+  const long before = allocations.load();
+  for (auto _ : state)
+    for (const char* input : inputs) benchmark::DoNotOptimize(bible_Language::getXMLBible(input));
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before));
+}
+BENCHMARK(normaliseKey);
+
+}  // namespace
+
 BENCHMARK_MAIN();
