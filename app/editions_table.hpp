@@ -1,0 +1,47 @@
+// The page's fixed tables: the offered editions with their English tags, the first-start guess
+// of the edition from the user's language name, the speed steps, and the chapter address.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tirsel/bible_language.hpp"
+
+namespace sonavel {
+
+using tirsel::bible_Language;
+using tirsel::bible_Language_Class;
+using tirsel::Text;
+
+// One offered edition: its key, the record text that names it in the edition in use, and the
+// English tag that follows that name in the edition list.
+struct OfferedEdition final {
+  Text key;
+  Text (bible_Language_Class::*caption)() const noexcept;
+  std::string_view englishTag;
+};
+
+// Edition index i (1-54) is entry i - 1.
+extern const std::array<OfferedEdition, 54> offeredEditions;
+
+// The edition index guessed from the display name of the user's first language (1-54); 52
+// (English KJ) when no name of the table occurs in it. Case-sensitive, no culture rules.
+int guessEditionIndex(std::string_view userLanguageName) noexcept;
+
+// The playback rate of a stored speed step: 0-10 by exact equality, 1.0 for anything else.
+double playbackRate(double step) noexcept;
+
+// The chapter number padded with zeros to at least three digits ("007", "150", "1000", "-05").
+std::string chapterText(std::int32_t chapter);
+
+// Lower-cases ASCII letters only: edition keys and English book names are ASCII folder names
+// on the audio server, the same under every locale.
+std::string folderName(std::string_view name, bool removeBlanks);
+
+// "https://<host>:81/Harkwell/<edition>/<book>/<NNN>.mp3"
+std::string chapterAddress(std::string_view host, std::string_view editionKey, std::string_view englishBookName,
+                           std::int32_t chapter);
+
+}  // namespace sonavel
