@@ -1,0 +1,52 @@
+// What is particular to single language groups: values that a reader of the table would not
+// expect and that a careless rewrite of a group would lose.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tirsel/bible_language.hpp"
+
+namespace tirsel {
+namespace {
+
+using Record = bible_Language_Class;
+
+struct Expectation {
+  const char* key;
+  const char* what;
+  std::function<Text(const Record&)> read;
+  const char* value;
+};
+
+TEST(GroupParticulars, Values) {
+  const Expectation cases[] = {
+      {"Latin", "error", [](const Record& r) { return r.get_error(); }, "Errorem"},
+      {"Latin", "submitText stays English", [](const Record& r) { return r.get_submitText(); }, "Submit"},
+      {"Latin", "month 5 stays English", [](const Record& r) { return r.monthArray[5]; }, "May"},
+      {"Latin", "two blanks", [](const Record& r) { return r.get_fromSelfToAmharicDawro(); }, "Aethiopica  DAWRO"},
+      {"Esperanto", "book 51 stays English", [](const Record& r) { return r.bookName[51]; }, "Colossians"},
+      {"Esperanto", "two blanks", [](const Record& r) { return r.get_fromSelfToRussianRUVZ(); }, "Rusa  RUVZ"},
+      {"Welsh", "shared abbreviation", [](const Record& r) { return r.shortBookName[23]; }, "Ese"},
+      {"Welsh", "shared abbreviation", [](const Record& r) { return r.shortBookName[26]; }, "Ese"},
+      {"Welsh", "own name", [](const Record& r) { return r.get_bibleNameInOwnLanguage(); }, "Beibl Sanctaidd"},
+      {"Coptic", "English texts", [](const Record& r) { return r.get_fromSelfToSwedish1873(); }, "Swedis"},
+  };
+  for (const Expectation& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + ": " + c.what);
+    EXPECT_EQ(c.read(Record(c.key)), c.value);
+  }
+}
+
+TEST(GroupParticulars, CopticSampleVerseEndsWithOneBlank) {
+  const Record coptic("CopticSahidic");
+  const std::string verse = coptic.get_settingsPageVerse2().str();
+  ASSERT_GE(verse.size(), 2u);
+  EXPECT_EQ(verse.back(), ' ');
+  EXPECT_NE(verse[verse.size() - 2], ' ');
+  EXPECT_EQ(coptic.get_settingsPageVerse2(), Record("Coptic").get_settingsPageVerse2());
+  EXPECT_NE(coptic.get_settingsPageVerse1(), Record("Aramaic").get_settingsPageVerse1());
+}
+
+}  // namespace
+}  // namespace tirsel
