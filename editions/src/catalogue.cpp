@@ -20,11 +20,16 @@ constexpr std::array<Text, bible_Language::keyCount> keysInOrder = {
 #undef TIRSEL_KEY
 };
 
+constexpr std::string_view keyViews[] = {
+#define TIRSEL_KEY(field, key) std::string_view(keys::field, sizeof(keys::field) - 1),
+#include "tirsel/catalogue_keys.def"
+#undef TIRSEL_KEY
+};
+
 // The keys sorted once at compile time, for a lookup that allocates nothing.
 constexpr auto sortedKeys = [] {
   std::array<KeyEntry, bible_Language::keyCount> entries{};
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    entries[i] = {keysInOrder[i].view(), static_cast<std::uint8_t>(i)};
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = {keyViews[i], static_cast<std::uint8_t>(i)};
   std::sort(entries.begin(), entries.end(), [](const KeyEntry& a, const KeyEntry& b) { return a.key < b.key; });
   return entries;
 }();

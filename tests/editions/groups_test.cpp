@@ -31,6 +31,8 @@ TEST(GroupParticulars, Values) {
       {"Welsh", "shared abbreviation", [](const Record& r) { return r.shortBookName[26]; }, "Ese"},
       {"Welsh", "own name", [](const Record& r) { return r.get_bibleNameInOwnLanguage(); }, "Beibl Sanctaidd"},
       {"Coptic", "English texts", [](const Record& r) { return r.get_fromSelfToSwedish1873(); }, "Swedis"},
+      {"Icelandic", "reader texts stay English", [](const Record& r) { return r.get_translate_Help(); },
+       "Translation / Help"},
   };
   for (const Expectation& c : cases) {
     SCOPED_TRACE(std::string(c.key) + ": " + c.what);
@@ -46,6 +48,20 @@ TEST(GroupParticulars, CopticSampleVerseEndsWithOneBlank) {
   EXPECT_NE(verse[verse.size() - 2], ' ');
   EXPECT_EQ(coptic.get_settingsPageVerse2(), Record("Coptic").get_settingsPageVerse2());
   EXPECT_NE(coptic.get_settingsPageVerse1(), Record("Aramaic").get_settingsPageVerse1());
+}
+
+// Book 6 of the Greek group is written with a Latin capital N, as the printed edition has it.
+TEST(GroupParticulars, GreekJoshuaKeepsItsLatinLetter) {
+  const Record greek("GreekGNT");
+  EXPECT_NE(greek.bookName[6].view().find('N'), std::string_view::npos);
+  EXPECT_EQ(greek.bookName[6].view().find("\u039D"), std::string_view::npos);
+}
+
+TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
+  const Record hebrew("Hebrew");
+  EXPECT_EQ(hebrew.shortBookName[9], hebrew.shortBookName[10]);
+  EXPECT_EQ(hebrew.shortBookName[11], hebrew.shortBookName[12]);
+  EXPECT_NE(hebrew.bookName[9], hebrew.bookName[10]);
 }
 
 }  // namespace

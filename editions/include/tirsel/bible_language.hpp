@@ -12,13 +12,21 @@
 
 namespace tirsel {
 
+namespace keys {
+// The characters of every edition key, one object each for the whole program, so that the
+// catalogue's key fields and every text that holds a key refer to the same characters.
+#define TIRSEL_KEY(field, key) inline constexpr char field[] = key;
+#include "tirsel/catalogue_keys.def"
+#undef TIRSEL_KEY
+}  // namespace keys
+
 // Static members only; never instantiated.
 class bible_Language final {
  public:
   bible_Language() = delete;
 
   // The edition keys, one field each; the 166 keys in catalogue order.
-#define TIRSEL_KEY(field, key) static constexpr Text field{key};
+#define TIRSEL_KEY(field, key) static constexpr Text field = Text::of(keys::field);
 #include "tirsel/catalogue_keys.def"
 #undef TIRSEL_KEY
 
@@ -35,6 +43,40 @@ class bible_Language final {
   static Text getXMLBible(std::string_view language) noexcept;
   static Text getXMLBible(Text language) noexcept;
   static Text getXMLBible(std::nullptr_t) noexcept;
+
+  // `input` with every ASCII digit replaced by the digit of the same value in the script of the
+  // edition in use (chosen by the language names its key contains); `input` unchanged when that
+  // edition writes ASCII digits. Throws std::logic_error when no record is in use.
+  static std::string ConvertNumerals(std::string_view input);
+
+  // The English name of book 1-66, the book segment of a chapter's audio address; null for 0.
+  // Builds an "EnglishESV" record for each call. Throws std::out_of_range outside 0 to 66.
+  static Text getEnglishBibleName(std::int32_t sentInteger);
+
+  // "OnlyNew" for the keys of editions that hold only the New Testament, "All" for every other
+  // text, null included (exact, case-sensitive comparison).
+  static Text getIfOldAndNewTestamentExsist(std::string_view language) noexcept;
+  static Text getIfOldAndNewTestamentExsist(Text language) noexcept;
+  static Text getIfOldAndNewTestamentExsist(std::nullptr_t) noexcept;
+
+  // The key's position, 1 to 162, in the web site's language order; 1 for any text without one.
+  static std::int32_t getLanguageOrder_ForWebsite(std::string_view languageSent) noexcept;
+  static std::int32_t getLanguageOrder_ForWebsite(Text languageSent) noexcept;
+  static std::int32_t getLanguageOrder_ForWebsite(std::nullptr_t) noexcept;
+
+  // The name of book `bookOrder` in a record built for `language`. A book outside 1 to 66 gives
+  // the name of book 1 and moves the web site's position to book 40, chapter 1.
+  static Text getBookNameAllLanguages_ForWebsite(std::string_view language, std::int32_t bookOrder);
+  static Text getBookNameAllLanguages_ForWebsite(Text language, std::int32_t bookOrder);
+  static Text getBookNameAllLanguages_ForWebsite(std::nullptr_t, std::int32_t bookOrder);
+
+  // True for the keys of the eight Arabic, Persian, Urdu, Hebrew and Aramaic editions.
+  static bool isArabicTypeLanguage(std::string_view languageSent) noexcept;
+  static bool isArabicTypeLanguage(Text languageSent) noexcept;
+  static bool isArabicTypeLanguage(std::nullptr_t) noexcept;
+
+  // The English name of month 1-12; the empty text (not null) for any other number.
+  static Text getEnglishMonthText(std::int32_t toConvertMonth) noexcept;
 
   // The web site's position; nothing in the player reads or moves it.
   class currentSiteLanguage final {

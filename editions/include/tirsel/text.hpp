@@ -7,6 +7,11 @@
 
 namespace tirsel {
 
+namespace detail {
+// What a null Text refers to: one object for the whole program, never a text of its own.
+inline constexpr char nullText[] = "";
+}  // namespace detail
+
 // A nullable, immutable UTF-8 text shared by reference. A Text is a handle to characters that
 // outlive every reader: string literals, the catalogue's keys and the text table's composed
 // texts. Copying a Text copies the reference, never the characters; null and the empty text
@@ -19,22 +24,30 @@ class Text final {
   template <std::size_t N>
   consteval explicit Text(const char (&literal)[N]) noexcept : chars_(literal) {}
 
-  // Refers to NUL-terminated characters that the caller keeps alive for as long as the
-  // Text or any copy of it is in use.
-  static constexpr Text borrow(const char* chars) noexcept {
+  // Refers to a character array of static storage, such as a catalogue key's.
+  template <std::size_t N>
+  static constexpr Text of(const char (&chars)[N]) noexcept {
     Text text;
     text.chars_ = chars;
     return text;
   }
 
-  [[nodiscard]] constexpr bool is_null() const noexcept { return chars_ == nullptr; }
+  // Refers to NUL-terminated characters that the caller keeps alive for as long as the
+  // Text or any copy of it is in use.
+  static constexpr Text borrow(const char* chars) noexcept {
+    Text text;
+    if (chars != nullptr) text.chars_ = chars;
+    return text;
+  }
+
+  [[nodiscard]] constexpr bool is_null() const noexcept { return chars_ == detail::nullText; }
   // The characters; an empty view for null.
   [[nodiscard]] constexpr std::string_view view() const noexcept {
-    return chars_ == nullptr ? std::string_view{} : std::string_view{chars_};
+    return std::string_view{chars_};
   }
   [[nodiscard]] std::string str() const { return std::string(view()); }
   // The stored characters themselves, NUL-terminated; nullptr for null.
-  [[nodiscard]] constexpr const char* c_str() const noexcept { return chars_; }
+  [[nodiscard]] constexpr const char* c_str() const noexcept { return is_null() ? nullptr : chars_; }
 
   // True when both refer to the same stored characters (or both are null).
   [[nodiscard]] constexpr bool same(Text other) const noexcept { return chars_ == other.chars_; }
@@ -53,7 +66,7 @@ class Text final {
   }
 
  private:
-  const char* chars_ = nullptr;
+  const char* chars_ = detail::nullText;  // never nullptr, so that constant evaluation needs no null test
 };
 
 }  // namespace tirsel
