@@ -57,6 +57,22 @@ TEST(GroupParticulars, GreekJoshuaKeepsItsLatinLetter) {
   EXPECT_EQ(greek.bookName[6].view().find("\u039D"), std::string_view::npos);
 }
 
+// Book 44 of the Serbian group carries a Latin capital A among Cyrillic letters.
+TEST(GroupParticulars, SerbianActsKeepsItsLatinLetter) {
+  for (const char* key : {"Serbian", "SerbianLatin"}) {
+    const Record serbian(key);
+    EXPECT_NE(serbian.bookName[44].view().find('A'), std::string_view::npos) << key;
+    EXPECT_EQ(serbian.bookName[44].view().find("\u0410"), std::string_view::npos) << key;
+    EXPECT_NE(serbian.shortBookName[44].view().find('A'), std::string_view::npos) << key;
+  }
+}
+
+TEST(GroupParticulars, NumberedBooksBeginWithTheirDigit) {
+  const Record bulgarian("Bulgarian1914");
+  for (std::size_t book = 9; book <= 12; ++book)
+    EXPECT_EQ(bulgarian.bookName[book].view().front(), static_cast<char>('1' + (book - 9))) << book;
+}
+
 TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
   const Record hebrew("Hebrew");
   EXPECT_EQ(hebrew.shortBookName[9], hebrew.shortBookName[10]);
