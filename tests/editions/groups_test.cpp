@@ -73,6 +73,17 @@ TEST(GroupParticulars, NumberedBooksBeginWithTheirDigit) {
     EXPECT_EQ(bulgarian.bookName[book].view().front(), static_cast<char>('1' + (book - 9))) << book;
 }
 
+// Invisible joiners and blanks at the ends are part of the texts and must survive unchanged.
+TEST(GroupParticulars, InvisibleCharactersAndEndBlanksSurvive) {
+  const std::string_view zwnj = "\u200C";
+  EXPECT_NE(Record("Persian").get_settingsPageVerse1().str().find(zwnj), std::string::npos);
+  const Record kurdish("Kurdish");
+  EXPECT_TRUE(kurdish.get_settingsPageVerse1().str().find(zwnj) != std::string::npos ||
+              kurdish.get_settingsPageVerse2().str().find(zwnj) != std::string::npos);
+  EXPECT_TRUE(kurdish.get_settingsPageVerse2().view().ends_with(' '));
+  EXPECT_TRUE(Record("Punjabi").get_settingsPageVerse1().view().ends_with(' '));
+}
+
 TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
   const Record hebrew("Hebrew");
   EXPECT_EQ(hebrew.shortBookName[9], hebrew.shortBookName[10]);
