@@ -84,6 +84,19 @@ TEST(GroupParticulars, InvisibleCharactersAndEndBlanksSurvive) {
   EXPECT_TRUE(Record("Punjabi").get_settingsPageVerse1().view().ends_with(' '));
 }
 
+// The Nahuatl and Kiche groups write the Spanish group's texts under codes of their own.
+TEST(GroupParticulars, SpanishTextsUnderOtherLanguageCodes) {
+  const Record spanish("Spanish");
+  for (const char* key : {"Nahuatl", "Kiche", "Qeqchi", "Quechuan"}) {
+    const Record r(key);
+    EXPECT_EQ(r.get_error(), spanish.get_error()) << key;
+    EXPECT_EQ(r.get_reloadNextChapterAudio(), spanish.get_reloadNextChapterAudio()) << key;
+    EXPECT_EQ(r.bookName, spanish.bookName) << key;
+    EXPECT_EQ(r.get_fromSelfToKiche(), spanish.get_fromSelfToKiche()) << key;
+    EXPECT_NE(r.get_languageCode(), spanish.get_languageCode()) << key;
+  }
+}
+
 TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
   const Record hebrew("Hebrew");
   EXPECT_EQ(hebrew.shortBookName[9], hebrew.shortBookName[10]);
