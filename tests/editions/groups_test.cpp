@@ -82,6 +82,9 @@ TEST(GroupParticulars, InvisibleCharactersAndEndBlanksSurvive) {
               kurdish.get_settingsPageVerse2().str().find(zwnj) != std::string::npos);
   EXPECT_TRUE(kurdish.get_settingsPageVerse2().view().ends_with(' '));
   EXPECT_TRUE(Record("Punjabi").get_settingsPageVerse1().view().ends_with(' '));
+  const Record malayalam("Malayalam");
+  for (std::size_t book : {7, 11, 12}) EXPECT_NE(malayalam.bookName[book].str().find(zwnj), std::string::npos) << book;
+  EXPECT_NE(malayalam.get_settingsPageVerse1().str().find("\u200D"), std::string::npos);
 }
 
 // The Nahuatl and Kiche groups write the Spanish group's texts under codes of their own.
@@ -95,6 +98,15 @@ TEST(GroupParticulars, SpanishTextsUnderOtherLanguageCodes) {
     EXPECT_EQ(r.get_fromSelfToKiche(), spanish.get_fromSelfToKiche()) << key;
     EXPECT_NE(r.get_languageCode(), spanish.get_languageCode()) << key;
   }
+}
+
+TEST(GroupParticulars, OdiaCarriesTheHindiTexts) {
+  const Record hindi("Hindi");
+  const Record odia("Odia");
+  EXPECT_EQ(odia.get_languageCode(), "hi");
+  EXPECT_EQ(odia.bookName, hindi.bookName);
+  EXPECT_EQ(odia.get_error(), hindi.get_error());
+  EXPECT_NE(odia.get_bibleVersion(), hindi.get_bibleVersion());
 }
 
 TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
