@@ -1,7 +1,7 @@
 #include "editions_table.hpp"
 
 
-namespace sonavel {
+namespace Sonavel {
 
 using K = bible_Language;
 using R = bible_Language_Class;
@@ -175,4 +175,4 @@ std::string chapterAddress(std::string_view host, std::string_view editionKey, s
   return address;
 }
 
-}  // namespace sonavel
+}  // namespace Sonavel

@@ -9,7 +9,7 @@
 
 #include "tirsel/bible_language.hpp"
 
-namespace sonavel {
+namespace Sonavel {
 
 using tirsel::bible_Language;
 using tirsel::bible_Language_Class;
@@ -44,4 +44,4 @@ std::string folderName(std::string_view name, bool removeBlanks);
 std::string chapterAddress(std::string_view host, std::string_view editionKey, std::string_view englishBookName,
                            std::int32_t chapter);
 
-}  // namespace sonavel
+}  // namespace Sonavel

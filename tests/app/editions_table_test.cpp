@@ -8,7 +8,7 @@
 
 #include "editions_table.hpp"
 
-namespace sonavel {
+namespace Sonavel {
 namespace {
 
 TEST(ChapterAddress, WorkedExamples) {
@@ -78,4 +78,4 @@ TEST(OfferedEditions, KeysAreDistinctCatalogueKeysWithTheirOwnCaptions) {
 }
 
 }  // namespace
-}  // namespace sonavel
+}  // namespace Sonavel

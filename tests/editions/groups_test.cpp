@@ -21,6 +21,7 @@ struct Expectation {
 
 TEST(GroupParticulars, Values) {
   const Expectation cases[] = {
+      {"RussianSynodal", "error", [](const Record& r) { return r.get_error(); }, "Ошибка"},
       {"Latin", "error", [](const Record& r) { return r.get_error(); }, "Errorem"},
       {"Latin", "submitText stays English", [](const Record& r) { return r.get_submitText(); }, "Submit"},
       {"Latin", "month 5 stays English", [](const Record& r) { return r.monthArray[5]; }, "May"},
@@ -31,6 +32,10 @@ TEST(GroupParticulars, Values) {
       {"Welsh", "shared abbreviation", [](const Record& r) { return r.shortBookName[26]; }, "Ese"},
       {"Welsh", "own name", [](const Record& r) { return r.get_bibleNameInOwnLanguage(); }, "Beibl Sanctaidd"},
       {"Coptic", "English texts", [](const Record& r) { return r.get_fromSelfToSwedish1873(); }, "Swedis"},
+      {"Estonian", "book 51 stays English", [](const Record& r) { return r.bookName[51]; }, "Colossians"},
+      {"Hungarian", "a Khmer caption names both Khmer editions",
+       [](const Record& r) { return r.get_fromSelfToCambodianKhmer2012(); },
+       Record("HungarianKaroli").get_fromSelfToCambodianKhmer().c_str()},
       {"Icelandic", "reader texts stay English", [](const Record& r) { return r.get_translate_Help(); },
        "Translation / Help"},
   };
@@ -107,6 +112,14 @@ TEST(GroupParticulars, OdiaCarriesTheHindiTexts) {
   EXPECT_EQ(odia.bookName, hindi.bookName);
   EXPECT_EQ(odia.get_error(), hindi.get_error());
   EXPECT_NE(odia.get_bibleVersion(), hindi.get_bibleVersion());
+}
+
+// Letters of another script that the texts carry on purpose: a spelling "fix" would lose them.
+TEST(GroupParticulars, LookAlikeLettersAreKept) {
+  EXPECT_TRUE(Record("RussianSynodal").get_today().view().starts_with("C"));  // Latin C
+  EXPECT_EQ(Record("Belarusian").bookName[30].view().front(), 'A');          // Latin A
+  EXPECT_TRUE(Record("Ukrainian").get_fromSelfToOdia().view().starts_with("O"));
+  EXPECT_TRUE(Record("Guatemalian").get_fromSelfToOdia().view().starts_with("\u041E"));
 }
 
 TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
