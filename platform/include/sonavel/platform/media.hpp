@@ -1,0 +1,152 @@
+// The media element and the engine seam below it. The element keeps the platform's state model
+// (Closed, Opening, Buffering, Playing, Paused, Stopped) and raises its events on the UI thread;
+// an engine (GStreamer in platform/desktop, the scripted one here for tests) loads and plays.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sonavel/platform/elements.hpp"
+
+namespace sonavel::platform {
+
+enum class MediaElementState : std::int32_t { Closed = 0, Opening = 1, Buffering = 2, Playing = 3, Paused = 4, Stopped = 5 };
+
+struct ExceptionRoutedEventArgs {
+  std::string ErrorMessage;
+};
+
+// What an engine reports. Every call comes on the UI thread (an engine with threads of its own
+// hands its reports to the dispatcher first).
+class MediaEngineListener {
+ public:
+  virtual ~MediaEngineListener() = default;
+  // The source has loaded; its length when known.
+  virtual void engineOpened(std::optional<Milliseconds> naturalDuration) = 0;
+  virtual void engineBuffering(bool buffering) = 0;
+  virtual void engineEnded() = 0;
+  virtual void engineFailed(std::string message) = 0;
+};
+
+class MediaEngine {
+ public:
+  virtual ~MediaEngine() = default;
+  virtual void setListener(MediaEngineListener* listener) = 0;
+  // Starts loading `source`; the engine then reports opened or failed.
+  virtual void open(const Uri& source) = 0;
+  // Drops the source.
+  virtual void close() = 0;
+  // `rate`: 1.0 is normal speed; pitch is kept.
+  virtual void play(double rate) = 0;
+  virtual void pause() = 0;
+  // Back to the beginning, paused; the source stays loaded.
+  virtual void stop() = 0;
+  // 0.0 to 1.0.
+  virtual void setVolume(double volume) = 0;
+  virtual void seek(Milliseconds position) = 0;
+  virtual Milliseconds position() const = 0;
+};
+
+// The engine for tests: records every call and lets the test decide when loading finishes, when
+// playback ends and when it fails.
+class ScriptedMediaEngine final : public MediaEngine {
+ public:
+  void setListener(MediaEngineListener* listener) override { listener_ = listener; }
+  void open(const Uri& source) override;
+  void close() override;
+  void play(double rate) override;
+  void pause() override;
+  void stop() override;
+  void setVolume(double volume) override;
+  void seek(Milliseconds position) override;
+  Milliseconds position() const override { return position_; }
+
+  // Calls in order, e.g. "open https://host/a.mp3", "play 1.4", "pause", "stop", "close".
+  std::vector<std::string> calls;
+  double lastRate = 1.0;
+
+  void finishOpening(std::optional<Milliseconds> duration = Milliseconds{60'000});
+  void setBuffering(bool buffering);
+  void finishPlaying();
+  void fail(std::string message);
+  void setPosition(Milliseconds position) { position_ = position; }
+
+ private:
+  MediaEngineListener& listener();
+  MediaEngineListener* listener_ = nullptr;
+  Milliseconds position_{0};
+};
+
+class MediaElement final : public FrameworkElement, private MediaEngineListener {
+ public:
+  static constexpr std::string_view kTypeName = "MediaElement";
+  std::string_view typeName() const override { return kTypeName; }
+
+  // With the engine that the installed factory makes (a ScriptedMediaEngine unless the
+  // composition installs another).
+  MediaElement();
+  explicit MediaElement(std::shared_ptr<MediaEngine> engine);
+  ~MediaElement() override;
+
+  using EngineFactory = std::function<std::shared_ptr<MediaEngine>()>;
+  static void setEngineFactory(EngineFactory factory);
+
+  // None: no source. Setting an address starts loading it (state Opening); setting none closes.
+  const std::optional<Uri>& Source() const noexcept { return source_; }
+  void Source(std::optional<Uri> value);
+
+  // Plays once loaded; while loading, the request is kept; without a source, nothing happens.
+  void Play();
+  void Pause();
+  void Stop();
+
+  bool AutoPlay() const noexcept { return autoPlay_; }
+  void AutoPlay(bool value) { setProperty(autoPlay_, value, "AutoPlay"); }
+  // The rate that Play uses; 1.0 is normal speed.
+  double DefaultPlaybackRate() const noexcept { return defaultRate_; }
+  void DefaultPlaybackRate(double value);
+  double PlaybackRate() const noexcept { return rate_; }
+
+  MediaElementState CurrentState() const noexcept { return state_; }
+
+  bool AreTransportControlsEnabled() const noexcept { return transportControls_; }
+  void AreTransportControlsEnabled(bool value) { setProperty(transportControls_, value, "AreTransportControlsEnabled"); }
+  Milliseconds Position() const;
+  void Position(Milliseconds value);
+  std::optional<Milliseconds> NaturalDuration() const noexcept { return naturalDuration_; }
+  double Volume() const noexcept { return volume_; }
+  void Volume(double value);
+
+  RoutedEvent MediaOpened;
+  RoutedEvent MediaEnded;
+  Event<Object&, const ExceptionRoutedEventArgs&> MediaFailed;
+  RoutedEvent CurrentStateChanged;
+
+  MediaEngine& engine() noexcept { return *engine_; }
+
+ private:
+  void engineOpened(std::optional<Milliseconds> naturalDuration) override;
+  void engineBuffering(bool buffering) override;
+  void engineEnded() override;
+  void engineFailed(std::string message) override;
+  void moveTo(MediaElementState state);
+  void startPlaying();
+
+  std::shared_ptr<MediaEngine> engine_;
+  std::optional<Uri> source_;
+  MediaElementState state_ = MediaElementState::Closed;
+  bool autoPlay_ = true;
+  bool playRequested_ = false;
+  bool opened_ = false;
+  double defaultRate_ = 1.0;
+  double rate_ = 1.0;
+  double volume_ = 0.5;
+  bool transportControls_ = false;
+  std::optional<Milliseconds> naturalDuration_;
+};
+
+}  // namespace sonavel::platform

@@ -1,0 +1,114 @@
+// The application's local settings: a map from case-sensitive keys to values of three kinds
+// (text, 32-bit integer, double) that keeps each value's kind across starts. The backing seam
+// holds the values; the default backing is an SQLite file in the user's configuration folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace sonavel::platform {
+
+using PropertyValue = std::variant<std::string, std::int32_t, double>;
+
+// The value's text form: the text itself, the integer's decimal digits, the double's shortest
+// round-trip decimal text ("5" for 5.0, "0.3" for 0.3).
+std::string toText(const PropertyValue& value);
+
+// Where settings live. Every call is synchronous; a write is durable when it returns.
+class SettingsBacking {
+ public:
+  virtual ~SettingsBacking() = default;
+  virtual std::optional<PropertyValue> read(std::string_view key) = 0;
+  virtual void write(std::string_view key, const PropertyValue& value) = 0;
+};
+
+// Settings held in memory only (tests, and the fallback when no file can be used).
+class MemorySettingsBacking final : public SettingsBacking {
+ public:
+  std::optional<PropertyValue> read(std::string_view key) override;
+  void write(std::string_view key, const PropertyValue& value) override;
+
+ private:
+  std::vector<std::pair<std::string, PropertyValue>> values_;
+};
+
+// Settings in an SQLite file (WAL, synchronous=FULL: a write has reached the disk when it returns;
+// a second running instance sees it at its next read). A file that cannot be read or fails its
+// integrity check is renamed aside ("<name>.corrupt-<time>"), reported on stderr, and replaced by
+// a fresh store.
+class SqliteSettingsBacking final : public SettingsBacking {
+ public:
+  explicit SqliteSettingsBacking(std::filesystem::path file);
+  ~SqliteSettingsBacking() override;
+  SqliteSettingsBacking(const SqliteSettingsBacking&) = delete;
+  SqliteSettingsBacking& operator=(const SqliteSettingsBacking&) = delete;
+
+  std::optional<PropertyValue> read(std::string_view key) override;
+  void write(std::string_view key, const PropertyValue& value) override;
+
+  const std::filesystem::path& file() const noexcept { return file_; }
+  // Where a damaged file was moved at opening, if it was.
+  const std::optional<std::filesystem::path>& setAside() const noexcept { return setAside_; }
+
+  // $XDG_CONFIG_HOME/sonavel/settings.sqlite3, else ~/.config/sonavel/settings.sqlite3.
+  static std::filesystem::path defaultFile();
+
+ private:
+  struct Connection;
+  std::filesystem::path file_;
+  std::optional<std::filesystem::path> setAside_;
+  std::unique_ptr<Connection> db_;
+};
+
+// Thrown by a settings read or write that the store cannot carry out.
+class SettingsError final : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The value map of a settings container.
+class PropertySet final {
+ public:
+  explicit PropertySet(std::shared_ptr<SettingsBacking> backing) : backing_(std::move(backing)) {}
+  bool HasKey(std::string_view key) const;
+  // The value under `key` in the kind it was written; std::out_of_range when absent.
+  PropertyValue Lookup(std::string_view key) const;
+  std::optional<PropertyValue> TryLookup(std::string_view key) const;
+  // Inserts or replaces; true when a value was replaced.
+  bool Insert(std::string_view key, PropertyValue value);
+
+ private:
+  std::shared_ptr<SettingsBacking> backing_;
+};
+
+class ApplicationDataContainer final {
+ public:
+  explicit ApplicationDataContainer(std::shared_ptr<SettingsBacking> backing) : values_(std::move(backing)) {}
+  PropertySet& Values() noexcept { return values_; }
+
+ private:
+  PropertySet values_;
+};
+
+class ApplicationData final {
+ public:
+  // The application's data; its local settings open the default file on first use.
+  static ApplicationData& Current();
+  ApplicationDataContainer& LocalSettings();
+
+  // Replaces the backing of the local settings (tests, or a file chosen by the program).
+  void setLocalSettingsBacking(std::shared_ptr<SettingsBacking> backing);
+
+ private:
+  std::unique_ptr<ApplicationDataContainer> local_;
+};
+
+}  // namespace sonavel::platform

@@ -1,0 +1,102 @@
+// The system media transport controls: what the overlay shows (enabled buttons, playback status,
+// title and artist) and the presses it reports. A sink (MPRIS2 in platform/desktop) mirrors the
+// model; presses arrive on the sink's own thread through PressButton.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "sonavel/platform/event.hpp"
+
+namespace sonavel::platform {
+
+enum class SystemMediaTransportControlsButton : std::int32_t {
+  Play = 0, Pause = 1, Stop = 2, Record = 3, FastForward = 4, Rewind = 5, Next = 6, Previous = 7, ChannelUp = 8, ChannelDown = 9
+};
+enum class MediaPlaybackStatus : std::int32_t { Closed = 0, Changing = 1, Stopped = 2, Playing = 3, Paused = 4 };
+enum class MediaPlaybackType : std::int32_t { Unknown = 0, Music = 1, Video = 2, Image = 3 };
+
+struct SystemMediaTransportControlsButtonPressedEventArgs {
+  SystemMediaTransportControlsButton Button;
+};
+
+class SystemMediaTransportControls;
+
+// Told of every change of the model, on the UI thread.
+class TransportControlsSink {
+ public:
+  virtual ~TransportControlsSink() = default;
+  virtual void controlsChanged(const SystemMediaTransportControls& controls) = 0;
+};
+
+struct MusicDisplayProperties {
+  std::string Title;
+  std::string Artist;
+};
+
+class SystemMediaTransportControlsDisplayUpdater final {
+ public:
+  MediaPlaybackType Type = MediaPlaybackType::Unknown;
+  MusicDisplayProperties& MusicProperties() noexcept { return music_; }
+  // Publishes Type and the music properties to the overlay.
+  void Update();
+  void ClearAll();
+  // What the overlay shows since the last Update.
+  MediaPlaybackType shownType() const noexcept { return shownType_; }
+  const MusicDisplayProperties& shown() const noexcept { return shown_; }
+
+ private:
+  friend class SystemMediaTransportControls;
+  explicit SystemMediaTransportControlsDisplayUpdater(SystemMediaTransportControls& owner) : owner_(owner) {}
+  SystemMediaTransportControls& owner_;
+  MusicDisplayProperties music_;
+  MusicDisplayProperties shown_;
+  MediaPlaybackType shownType_ = MediaPlaybackType::Unknown;
+};
+
+class SystemMediaTransportControls final {
+ public:
+  // The controls of the application's view.
+  static SystemMediaTransportControls& GetForCurrentView();
+
+  bool IsPlayEnabled() const noexcept { return play_; }
+  void IsPlayEnabled(bool value) { set(play_, value); }
+  bool IsPauseEnabled() const noexcept { return pause_; }
+  void IsPauseEnabled(bool value) { set(pause_, value); }
+  bool IsNextEnabled() const noexcept { return next_; }
+  void IsNextEnabled(bool value) { set(next_, value); }
+  bool IsPreviousEnabled() const noexcept { return previous_; }
+  void IsPreviousEnabled(bool value) { set(previous_, value); }
+  // Written on every assignment, also of the same status.
+  MediaPlaybackStatus PlaybackStatus() const noexcept { return status_; }
+  void PlaybackStatus(MediaPlaybackStatus value);
+
+  SystemMediaTransportControlsDisplayUpdater& DisplayUpdater() noexcept { return updater_; }
+
+  // Raised on the thread that reports the press, never the UI thread's queue.
+  Event<SystemMediaTransportControls&, const SystemMediaTransportControlsButtonPressedEventArgs&> ButtonPressed;
+
+  // A press on the overlay; safe from any thread. Raises ButtonPressed on the calling thread.
+  void PressButton(SystemMediaTransportControlsButton button);
+
+  void setSink(std::shared_ptr<TransportControlsSink> sink);
+  // Back to the state at start, without sink or subscriptions (tests).
+  void reset();
+
+ private:
+  friend class SystemMediaTransportControlsDisplayUpdater;
+  SystemMediaTransportControls() = default;
+  void set(bool& field, bool value);
+  void changed();
+
+  bool play_ = false, pause_ = false, next_ = false, previous_ = false;
+  MediaPlaybackStatus status_ = MediaPlaybackStatus::Closed;
+  SystemMediaTransportControlsDisplayUpdater updater_{*this};
+  std::mutex sinkMutex_;
+  std::shared_ptr<TransportControlsSink> sink_;
+};
+
+}  // namespace sonavel::platform

@@ -1,0 +1,167 @@
+#include "sonavel/platform/dispatcher.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+#include "sonavel/platform/async.hpp"
+
+namespace sonavel::platform {
+
+namespace {
+std::atomic<Dispatcher*> currentDispatcher{nullptr};
+
+// Heap order: the entry due first (and, for one due time, posted first) at the front.
+template <class Entry>
+bool laterThan(const Entry& a, const Entry& b) {
+  if (a.due != b.due) return a.due > b.due;
+  return a.sequence > b.sequence;
+}
+}  // namespace
+
+Dispatcher* Dispatcher::current() noexcept { return currentDispatcher.load(std::memory_order_acquire); }
+
+void Dispatcher::setCurrent(Dispatcher* dispatcher) noexcept {
+  currentDispatcher.store(dispatcher, std::memory_order_release);
+}
+
+IAsyncAction Dispatcher::RunAsync(CoreDispatcherPriority /*priority*/, Work agileCallback) {
+  // One queue serves every priority: the page hands over at Normal only, and work keeps its order.
+  AsyncCompleter<void> completer;
+  IAsyncAction action = completer.operation();
+  post([completer, callback = std::move(agileCallback)] {
+    try {
+      callback();
+      completer.complete();
+    } catch (...) {
+      completer.fail(std::current_exception());
+    }
+  });
+  return action;
+}
+
+ScopedDispatcher::ScopedDispatcher(Dispatcher& dispatcher) noexcept : previous_(Dispatcher::current()) {
+  Dispatcher::setCurrent(&dispatcher);
+}
+
+ScopedDispatcher::~ScopedDispatcher() { Dispatcher::setCurrent(previous_); }
+
+// ---- VirtualClockDispatcher
+
+VirtualClockDispatcher::~VirtualClockDispatcher() {
+  // Dropping queued work may queue more (an abandoned operation schedules its waiter); drain
+  // until nothing is left, destroying the work outside the lock.
+  for (;;) {
+    std::vector<Entry> dropped;
+    {
+      std::lock_guard lock(mutex_);
+      dropped.swap(queue_);
+    }
+    if (dropped.empty()) break;
+  }
+}
+
+void VirtualClockDispatcher::post(Work work, Milliseconds delay) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(Entry{now_ + std::max(delay, Milliseconds{0}), nextSequence_++, std::move(work)});
+    std::push_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
+  }
+  workQueued_.notify_all();
+}
+
+Milliseconds VirtualClockDispatcher::now() const {
+  std::lock_guard lock(mutex_);
+  return now_;
+}
+
+bool VirtualClockDispatcher::takeDue(Milliseconds limit, Entry& out) {
+  std::lock_guard lock(mutex_);
+  if (queue_.empty() || queue_.front().due > limit) return false;
+  std::pop_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
+  out = std::move(queue_.back());
+  queue_.pop_back();
+  now_ = std::max(now_, out.due);
+  return true;
+}
+
+std::size_t VirtualClockDispatcher::runPending() { return advance(Milliseconds{0}); }
+
+std::size_t VirtualClockDispatcher::advance(Milliseconds by) {
+  const Milliseconds target = now() + std::max(by, Milliseconds{0});
+  std::size_t ran = 0;
+  Entry entry;
+  while (takeDue(target, entry)) {
+    Work work = std::move(entry.work);
+    work();
+    ++ran;
+  }
+  std::lock_guard lock(mutex_);
+  now_ = std::max(now_, target);
+  return ran;
+}
+
+std::size_t VirtualClockDispatcher::pendingCount() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size();
+}
+
+bool VirtualClockDispatcher::waitForWork(std::chrono::nanoseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return workQueued_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+}
+
+// ---- ThreadDispatcher
+
+ThreadDispatcher::~ThreadDispatcher() {
+  for (;;) {
+    std::vector<Entry> dropped;
+    {
+      std::lock_guard lock(mutex_);
+      dropped.swap(queue_);
+    }
+    if (dropped.empty()) break;
+  }
+}
+
+void ThreadDispatcher::post(Work work, Milliseconds delay) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(Entry{Clock::now() + std::max(delay, Milliseconds{0}), nextSequence_++, std::move(work)});
+    std::push_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
+  }
+  changed_.notify_all();
+}
+
+void ThreadDispatcher::run() {
+  std::unique_lock lock(mutex_);
+  quit_ = false;
+  while (!quit_) {
+    if (queue_.empty()) {
+      changed_.wait(lock);
+      continue;
+    }
+    const auto due = queue_.front().due;
+    if (due > Clock::now()) {
+      changed_.wait_until(lock, due);
+      continue;
+    }
+    std::pop_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
+    Work work = std::move(queue_.back().work);
+    queue_.pop_back();
+    lock.unlock();
+    work();
+    work = nullptr;
+    lock.lock();
+  }
+}
+
+void ThreadDispatcher::quit() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  changed_.notify_all();
+}
+
+}  // namespace sonavel::platform

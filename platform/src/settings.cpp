@@ -1,0 +1,305 @@
+#include "sonavel/platform/settings.hpp"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+
+namespace sonavel::platform {
+
+std::string toText(const PropertyValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(value));
+  return std::string(buffer, result.ptr);
+}
+
+// ---- MemorySettingsBacking
+
+std::optional<PropertyValue> MemorySettingsBacking::read(std::string_view key) {
+  for (const auto& [name, value] : values_) {
+    if (name == key) return value;
+  }
+  return std::nullopt;
+}
+
+void MemorySettingsBacking::write(std::string_view key, const PropertyValue& value) {
+  for (auto& [name, stored] : values_) {
+    if (name == key) {
+      stored = value;
+      return;
+    }
+  }
+  values_.emplace_back(std::string(key), value);
+}
+
+// ---- SqliteSettingsBacking
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('text', 'int32', 'double')),"
+    " value NOT NULL) WITHOUT ROWID";
+
+// A store that cannot be used as it is: set it aside and start afresh.
+class Damaged final : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Statement {
+  sqlite3_stmt* handle = nullptr;
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle); }
+};
+
+std::string sqliteMessage(sqlite3* db, std::string_view doing) {
+  std::string message(doing);
+  message += ": ";
+  message += db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+  return message;
+}
+
+std::filesystem::path asideName(const std::filesystem::path& file) {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+  std::filesystem::path candidate = file;
+  candidate += std::string(".corrupt-") + stamp;
+  for (int n = 2; std::filesystem::exists(candidate); ++n) {
+    candidate = file;
+    candidate += std::string(".corrupt-") + stamp + "-" + std::to_string(n);
+  }
+  return candidate;
+}
+
+}  // namespace
+
+struct SqliteSettingsBacking::Connection {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  std::mutex mutex;
+
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    sqlite3_finalize(select);
+    sqlite3_finalize(upsert);
+    sqlite3_close_v2(db);
+  }
+
+  void exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+      std::string message = std::string(sql) + ": " + (error != nullptr ? error : "failed");
+      sqlite3_free(error);
+      throw Damaged(message);
+    }
+  }
+
+  // Opens `file` and checks that it is a sound settings store; throws Damaged when it is not.
+  void open(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+      throw Damaged(sqliteMessage(db, "cannot open"));
+    }
+    sqlite3_busy_timeout(db, 5000);
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    {
+      Statement check;
+      if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.handle, nullptr) != SQLITE_OK) {
+        throw Damaged(sqliteMessage(db, "cannot check"));
+      }
+      if (sqlite3_step(check.handle) != SQLITE_ROW) throw Damaged(sqliteMessage(db, "cannot check"));
+      const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
+      if (verdict == nullptr || std::string_view(verdict) != "ok") {
+        throw Damaged(std::string("integrity check failed: ") + (verdict != nullptr ? verdict : "?"));
+      }
+    }
+    exec(kSchema);
+    // Every row must hold a value of the kind it names.
+    {
+      Statement rows;
+      if (sqlite3_prepare_v2(db,
+                             "SELECT count(*) FROM settings WHERE NOT ("
+                             " (kind = 'text' AND typeof(value) = 'text') OR"
+                             " (kind = 'int32' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR"
+                             " (kind = 'double' AND typeof(value) IN ('real', 'integer')))",
+                             -1, &rows.handle, nullptr) != SQLITE_OK ||
+          sqlite3_step(rows.handle) != SQLITE_ROW) {
+        throw Damaged(sqliteMessage(db, "the settings table is not as expected"));
+      }
+      if (sqlite3_column_int64(rows.handle, 0) != 0) throw Damaged("some settings hold values of the wrong kind");
+    }
+    if (sqlite3_prepare_v2(db, "SELECT kind, value FROM settings WHERE key = ?1", -1, &select, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO settings(key, kind, value) VALUES (?1, ?2, ?3)"
+                           " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                           -1, &upsert, nullptr) != SQLITE_OK) {
+      throw Damaged(sqliteMessage(db, "cannot prepare the settings statements"));
+    }
+  }
+};
+
+SqliteSettingsBacking::SqliteSettingsBacking(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
+  if (error) throw SettingsError("cannot create the settings folder " + file_.parent_path().string() + ": " + error.message());
+
+  try {
+    db_ = std::make_unique<Connection>();
+    db_->open(file_);
+    return;
+  } catch (const Damaged& damage) {
+    db_.reset();
+    const std::filesystem::path aside = asideName(file_);
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+      throw SettingsError("the settings store " + file_.string() + " is unusable (" + damage.what() +
+                          ") and cannot be moved aside: " + error.message());
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+      std::filesystem::path companion = file_;
+      companion += suffix;
+      std::filesystem::path companionAside = aside;
+      companionAside += suffix;
+      if (std::filesystem::exists(companion)) std::filesystem::rename(companion, companionAside, error);
+    }
+    std::filesystem::path shm = file_;
+    shm += "-shm";
+    std::filesystem::remove(shm, error);  // an index that SQLite rebuilds; holds no settings
+    setAside_ = aside;
+    std::fprintf(stderr, "sonavel: the settings store %s could not be used (%s); it was moved to %s and a new one started\n",
+                 file_.c_str(), damage.what(), aside.c_str());
+  }
+  try {
+    db_ = std::make_unique<Connection>();
+    db_->open(file_);
+  } catch (const Damaged& damage) {
+    throw SettingsError("cannot create a new settings store " + file_.string() + ": " + damage.what());
+  }
+}
+
+SqliteSettingsBacking::~SqliteSettingsBacking() = default;
+
+std::optional<PropertyValue> SqliteSettingsBacking::read(std::string_view key) {
+  std::lock_guard lock(db_->mutex);
+  sqlite3_stmt* select = db_->select;
+  sqlite3_reset(select);
+  sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  const int step = sqlite3_step(select);
+  if (step == SQLITE_DONE) {
+    sqlite3_reset(select);
+    return std::nullopt;
+  }
+  if (step != SQLITE_ROW) throw SettingsError(sqliteMessage(db_->db, "cannot read setting " + std::string(key)));
+  const std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+  PropertyValue value;
+  if (kind == "int32") {
+    const sqlite3_int64 number = sqlite3_column_int64(select, 1);
+    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+      sqlite3_reset(select);
+      throw SettingsError("setting " + std::string(key) + " holds an integer outside 32 bits");
+    }
+    value = static_cast<std::int32_t>(number);
+  } else if (kind == "double") {
+    value = sqlite3_column_double(select, 1);
+  } else {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    value = std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+  }
+  sqlite3_reset(select);
+  return value;
+}
+
+void SqliteSettingsBacking::write(std::string_view key, const PropertyValue& value) {
+  std::lock_guard lock(db_->mutex);
+  sqlite3_stmt* upsert = db_->upsert;
+  sqlite3_reset(upsert);
+  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text(upsert, 2, "text", -1, SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+  } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_text(upsert, 2, "int32", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(upsert, 3, *number);
+  } else {
+    sqlite3_bind_text(upsert, 2, "double", -1, SQLITE_STATIC);
+    sqlite3_bind_double(upsert, 3, std::get<double>(value));
+  }
+  const int step = sqlite3_step(upsert);
+  sqlite3_reset(upsert);
+  if (step != SQLITE_DONE) throw SettingsError(sqliteMessage(db_->db, "cannot store setting " + std::string(key)));
+}
+
+std::filesystem::path SqliteSettingsBacking::defaultFile() {
+  std::filesystem::path base;
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+    base = config;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    base = std::filesystem::path(home) / ".config";
+  } else {
+    throw SettingsError("neither XDG_CONFIG_HOME nor HOME is set, so there is no folder for the settings");
+  }
+  return base / "sonavel" / "settings.sqlite3";
+}
+
+// ---- The value map and the application data
+
+bool PropertySet::HasKey(std::string_view key) const { return backing_->read(key).has_value(); }
+
+PropertyValue PropertySet::Lookup(std::string_view key) const {
+  auto value = backing_->read(key);
+  if (!value) throw std::out_of_range("no setting named " + std::string(key));
+  return *std::move(value);
+}
+
+std::optional<PropertyValue> PropertySet::TryLookup(std::string_view key) const { return backing_->read(key); }
+
+bool PropertySet::Insert(std::string_view key, PropertyValue value) {
+  const bool replaced = backing_->read(key).has_value();
+  backing_->write(key, value);
+  return replaced;
+}
+
+ApplicationData& ApplicationData::Current() {
+  static ApplicationData data;
+  return data;
+}
+
+ApplicationDataContainer& ApplicationData::LocalSettings() {
+  if (!local_) {
+    std::shared_ptr<SettingsBacking> backing;
+    try {
+      backing = std::make_shared<SqliteSettingsBacking>(SqliteSettingsBacking::defaultFile());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
+      backing = std::make_shared<MemorySettingsBacking>();
+    }
+    local_ = std::make_unique<ApplicationDataContainer>(std::move(backing));
+  }
+  return *local_;
+}
+
+void ApplicationData::setLocalSettingsBacking(std::shared_ptr<SettingsBacking> backing) {
+  local_ = std::make_unique<ApplicationDataContainer>(std::move(backing));
+}
+
+}  // namespace sonavel::platform
