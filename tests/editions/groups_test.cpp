@@ -122,6 +122,23 @@ TEST(GroupParticulars, LookAlikeLettersAreKept) {
   EXPECT_TRUE(Record("Guatemalian").get_fromSelfToOdia().view().starts_with("\u041E"));
 }
 
+TEST(GroupParticulars, KeysOfOneGroupShareItsTexts) {
+  const char* const groups[][5] = {
+      {"Amharic", "AmharicTigrinya", "AmharicDawro", "AmharicGamo", "AmharicGofa"},
+      {"ChineseSimplified", "ChineseTraditional", "ChineseSimplifiedNew", "ChineseTraditionalERV",
+       "ChineseTraditionalNew"},
+  };
+  for (const auto& keys : groups) {
+    const Record first(keys[0]);
+    for (const char* key : keys) {
+      const Record r(key);
+      EXPECT_EQ(r.bookName, first.bookName) << key;
+      EXPECT_EQ(r.get_reloadNextChapterAudio(), first.get_reloadNextChapterAudio()) << key;
+    }
+  }
+  EXPECT_EQ(Record("Afrikaans").get_fromSelfToDanish1819(), Record("Afrikaans").get_fromSelfToDutch());
+}
+
 TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
   const Record hebrew("Hebrew");
   EXPECT_EQ(hebrew.shortBookName[9], hebrew.shortBookName[10]);
