@@ -350,7 +350,11 @@ class Loader final {
       fail(root, "the root element is a " + std::string(text(root->name)) + ", not a Page");
     }
     applyAttributes(root, page_);
-    connect(root, std::static_pointer_cast<Object>(page_.shared_from_this()));
+    // A page loads its markup from its own constructor, before any shared_ptr owns it: then the
+    // root is handed to Connect without ownership.
+    std::shared_ptr<Object> root_object = page_.weak_from_this().lock();
+    if (!root_object) root_object = std::shared_ptr<Object>(std::shared_ptr<Object>{}, static_cast<Object*>(&page_));
+    connect(root, root_object);
     for (xmlNodePtr child = root->children; child != nullptr; child = child->next) {
       if (skippable(child)) continue;
       const std::string_view name = text(child->name);

@@ -1,0 +1,517 @@
+#include "MainPage.hpp"
+
+#include <iostream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "App.hpp"
+#include "editions_table.hpp"
+#include "stored_values.hpp"
+
+namespace Sonavel {
+
+using namespace std::chrono_literals;
+using tirsel::bible_Language;
+using tirsel::bible_Language_Class;
+
+namespace {
+
+// The names under which the page keeps the user's choices.
+constexpr std::string_view kEdition = "currentBibleInUse";
+constexpr std::string_view kBook = "currentBook";
+constexpr std::string_view kChapter = "currentChapter";
+constexpr std::string_view kSpeed = "audioSpeed";
+constexpr std::string_view kAdvance = "loadNextChapter";
+
+std::shared_ptr<p::ComboBoxItem> listEntry(std::string text, bool selected) {
+  auto item = std::make_shared<p::ComboBoxItem>();
+  item->Content(std::move(text));
+  if (selected) item->IsSelected(true);
+  return item;
+}
+
+const bible_Language_Class& recordInUse() {
+  if (!bible_Language::current_Language) throw std::logic_error("no edition record is in use");
+  return *bible_Language::current_Language;
+}
+
+}  // namespace
+
+MainPage::MainPage() : save(p::ApplicationData::Current().LocalSettings()) {
+  InitializeComponent();
+
+  mediaElementName->MediaEnded += p::bind(this, &MainPage::MediaElementName_MediaEnded);
+  mediaElementName->MediaFailed += p::bind(this, &MainPage::MediaElementName_MediaFailed);
+  mediaElementName->CurrentStateChanged += p::bind(this, &MainPage::MediaElementName_CurrentStateChanged);
+  EnterStoryboard->Completed += p::bind(this, &MainPage::EnterStoryboard_Completed);
+  ExitStoryboard->Completed += p::bind(this, &MainPage::ExitStoryboard_Completed);
+
+  systemControls = &p::SystemMediaTransportControls::GetForCurrentView();
+  systemControls->ButtonPressed += p::bind(this, &MainPage::systemControls_ButtonPressed);
+  systemControls->IsPlayEnabled(true);
+  systemControls->IsPauseEnabled(true);
+  systemControls->IsNextEnabled(true);
+  systemControls->IsPreviousEnabled(true);
+
+  if (App::isXBox) applyConsoleLayout();
+
+  // The first picture is one of 1 to 9; the slideshow then counts up from it.
+  std::mt19937 generator(std::random_device{}());
+  imageCount = std::uniform_int_distribution<std::int32_t>(1, 9)(generator);
+  showPicture();
+  fadeInAnimation->Duration(30'000ms);
+  fadeOutAnimation->Duration(200ms);
+  EnterStoryboard->Begin();
+
+  createLanguageList();
+  getUserPreferedLanguage();
+  createComboBoxes();
+  focusDivert();
+  setAudio_Player_SpeedRate();
+  setMediaSource();
+}
+
+MainPage::~MainPage() {
+  // The transport controls outlive the page.
+  if (systemControls) systemControls->ButtonPressed -= p::bind(this, &MainPage::systemControls_ButtonPressed);
+}
+
+void MainPage::InitializeComponent() {
+  if (_contentLoaded) return;
+  _contentLoaded = true;
+  const p::Uri markup("ms-appx:///MainPage.xaml");
+  p::Application::LoadComponent(*this, markup, p::ComponentResourceLocation::Application);
+
+  const std::pair<const char*, bool> required[] = {
+      {"mainGrid", mainGrid != nullptr},
+      {"EnterStoryboard", EnterStoryboard != nullptr},
+      {"ExitStoryboard", ExitStoryboard != nullptr},
+      {"fadeOutAnimation", fadeOutAnimation != nullptr},
+      {"fadeInAnimation", fadeInAnimation != nullptr},
+      {"imageName", imageName != nullptr},
+      {"focusDiversion", focusDiversion != nullptr},
+      {"settingsButton", settingsButton != nullptr},
+      {"fullScreenButton", fullScreenButton != nullptr},
+      {"languageComboBox", languageComboBox != nullptr},
+      {"bookComboBox", bookComboBox != nullptr},
+      {"chapterComboBox", chapterComboBox != nullptr},
+      {"mediaElementName", mediaElementName != nullptr},
+      {"submitButton", submitButton != nullptr},
+  };
+  for (const auto& [name, present] : required)
+    if (!present) throw p::MarkupError(markup.AbsoluteUri(), 0, std::string("the page needs an element named ") + name);
+}
+
+void MainPage::Connect(std::int32_t connectionId, const std::shared_ptr<p::Object>& target) {
+  switch (connectionId) {
+    case 79: mainGrid = p::as<p::Grid>(target); break;
+    case 80: EnterStoryboard = p::as<p::Storyboard>(target); break;
+    case 81: ExitStoryboard = p::as<p::Storyboard>(target); break;
+    case 82: fadeOutAnimation = p::as<p::FadeOutThemeAnimation>(target); break;
+    case 83: fadeInAnimation = p::as<p::FadeInThemeAnimation>(target); break;
+    case 84: imageName = p::as<p::Image>(target); break;
+    case 85: focusDiversion = p::as<p::Button>(target); break;
+    case 86: p::as<p::Button>(target)->Click += p::bind(this, &MainPage::emailButton_Click); break;
+    case 87: p::as<p::Button>(target)->Click += p::bind(this, &MainPage::rateButton_Click); break;
+    case 88:
+      settingsButton = p::as<p::Button>(target);
+      settingsButton->Click += p::bind(this, &MainPage::settingsButton_Click);
+      break;
+    case 89:
+      fullScreenButton = p::as<p::Button>(target);
+      fullScreenButton->Click += p::bind(this, &MainPage::fullScreenButton_Click);
+      break;
+    case 90: p::as<p::Button>(target)->Click += p::bind(this, &MainPage::Button_Click); break;
+    case 91: languageComboBox = p::as<p::ComboBox>(target); break;
+    case 92: bookComboBox = p::as<p::ComboBox>(target); break;
+    case 93: chapterComboBox = p::as<p::ComboBox>(target); break;
+    case 94: p::as<p::Button>(target)->Click += p::bind(this, &MainPage::checkButton_Click); break;
+    case 95: mediaElementName = p::as<p::MediaElement>(target); break;
+    case 96: submitButton = p::as<p::TextBlock>(target); break;
+    default: break;
+  }
+  _contentLoaded = true;
+}
+
+// ---- Settings ----
+
+std::string MainPage::storedText(std::string_view key) { return p::toText(values().Lookup(key)); }
+
+std::int32_t MainPage::storedInt(std::string_view key) {
+  const std::string text = storedText(key);
+  if (const auto number = parseInt32(text)) return *number;
+  throw std::invalid_argument("the stored " + std::string(key) + " \"" + text + "\" is not a whole number");
+}
+
+double MainPage::storedDouble(std::string_view key) {
+  const std::string text = storedText(key);
+  if (const auto number = parseDouble(text)) return *number;
+  throw std::invalid_argument("the stored " + std::string(key) + " \"" + text + "\" is not a number");
+}
+
+bool MainPage::storedYes(std::string_view key) { return storedText(key) == "Yes"; }
+
+// ---- Start-up ----
+
+void MainPage::createLanguageList() {
+  for (std::size_t index = 1; index <= offeredEditions.size(); ++index)
+    languageList[index] = offeredEditions[index - 1].key;
+}
+
+void MainPage::getUserPreferedLanguage() {
+  try {
+    const auto languages = p::GlobalizationPreferences::Languages();
+    userLang = p::Language(languages.at(0)).DisplayName();
+  } catch (...) {
+    userLang = "German";
+  }
+
+  // A stored value that the page could not have written counts as missing: it is reported,
+  // and the guess or the default takes its place, so that the page always starts.
+  auto usable = [this](std::string_view key, auto&& valid) {
+    const auto stored = values().TryLookup(key);
+    if (!stored) return false;
+    const std::string text = p::toText(*stored);
+    if (valid(text)) return true;
+    std::cerr << "sonavel: the stored " << key << " \"" << text << "\" is not valid; using the default\n";
+    return false;
+  };
+  auto intIn = [](std::int32_t low, std::int32_t high) {
+    return [low, high](const std::string& text) {
+      const auto number = parseInt32(text);
+      return number && *number >= low && *number <= high;
+    };
+  };
+
+  if (!usable(kEdition, intIn(1, 54)))
+    values().Insert(kEdition, std::to_string(guessEditionIndex(userLang.value_or(""))));
+  const std::int32_t edition = storedInt(kEdition);
+  bible_Language::current_Language = std::make_shared<const bible_Language_Class>(languageList[edition]);
+
+  if (!usable(kBook, intIn(1, 66))) values().Insert(kBook, std::string("40"));
+  if (!usable(kChapter, intIn(1, 150))) values().Insert(kChapter, std::string("1"));
+  const auto speedStep = [](const std::string& text) {
+    const auto step = parseDouble(text);
+    return step && *step >= 0 && *step <= 10;
+  };
+  if (!usable(kSpeed, speedStep)) values().Insert(kSpeed, std::string("5"));
+  const auto yesOrNo = [](const std::string& text) { return text == "Yes" || text == "No"; };
+  if (!usable(kAdvance, yesOrNo)) values().Insert(kAdvance, std::string("No"));
+}
+
+void MainPage::applyConsoleLayout() {
+  fullScreenButton->Visibility(p::Visibility::Collapsed);
+  mediaElementName->Margin({0, -5, 0, -28});
+  mediaElementName->Height(115);
+  mediaElementName->Width(500);
+  settingsButton->Margin({10, 90, 0, 0});
+}
+
+// ---- The lists ----
+
+p::FireAndForget MainPage::createComboBoxes() {
+  const std::uint64_t generation = ++rebuildGeneration;
+  const std::int32_t curLang = storedInt(kEdition);
+  std::int32_t curBook = storedInt(kBook);
+  std::int32_t curChap = storedInt(kChapter);
+
+  // 1: a stored chapter beyond its book starts the book over.
+  if (recordInUse().chapterCount[static_cast<std::size_t>(curBook)] < curChap) {
+    values().Insert(kChapter, std::string("1"));
+    curChap = 1;
+  }
+  const tirsel::Text setThisLan =
+      curLang >= 0 && curLang < static_cast<std::int32_t>(languageList.size()) ? languageList[curLang] : tirsel::Text{};
+  bible_Language::current_Language = std::make_shared<const bible_Language_Class>(setThisLan);
+  submitButton->Text(recordInUse().get_submitText().str());
+
+  co_await p::delay(100ms);  // the lists are refilled after two of these
+  detachListHandlers();
+  co_await p::delay(100ms);
+
+  languageComboBox->Items().Clear();
+  bookComboBox->Items().Clear();
+  chapterComboBox->Items().Clear();
+  const auto record = bible_Language::current_Language;
+  for (std::int32_t index = 1; index <= static_cast<std::int32_t>(offeredEditions.size()); ++index) {
+    const OfferedEdition& edition = offeredEditions[static_cast<std::size_t>(index - 1)];
+    languageComboBox->Items().Append(
+        listEntry(((*record).*edition.caption)().str() + std::string(edition.englishTag), index == curLang));
+  }
+  std::int32_t firstBook = 1;
+  if (bible_Language::getIfOldAndNewTestamentExsist(setThisLan) != "All") {
+    firstBook = 40;
+    if (curBook < 40) {
+      curBook = 40;
+      values().Insert(kBook, std::to_string(curBook));
+    }
+  }
+  for (std::int32_t book = firstBook; book <= 66; ++book)
+    bookComboBox->Items().Append(listEntry(record->bookName[static_cast<std::size_t>(book)].str(), book == curBook));
+  const std::int32_t chapters = record->chapterCount[static_cast<std::size_t>(curBook)];
+  for (std::int32_t chapter = 1; chapter <= chapters; ++chapter)
+    chapterComboBox->Items().Append(
+        listEntry(bible_Language::ConvertNumerals(std::to_string(chapter)), chapter == curChap));
+
+  co_await p::delay(100ms);
+  if (generation == rebuildGeneration) attachListHandlers();
+}
+
+void MainPage::detachListHandlers() {
+  languageComboBox->SelectionChanged -= p::bind(this, &MainPage::LanguageComboBox_SelectionChanged);
+  bookComboBox->SelectionChanged -= p::bind(this, &MainPage::BookComboBox_SelectionChanged);
+  chapterComboBox->SelectionChanged -= p::bind(this, &MainPage::ChapterComboBox_SelectionChanged);
+}
+
+void MainPage::attachListHandlers() {
+  languageComboBox->SelectionChanged += p::bind(this, &MainPage::LanguageComboBox_SelectionChanged);
+  bookComboBox->SelectionChanged += p::bind(this, &MainPage::BookComboBox_SelectionChanged);
+  chapterComboBox->SelectionChanged += p::bind(this, &MainPage::ChapterComboBox_SelectionChanged);
+}
+
+// A change to no selection (a list being emptied) stores nothing.
+void MainPage::LanguageComboBox_SelectionChanged(p::Object&, const p::SelectionChangedEventArgs&) {
+  const std::int32_t position = languageComboBox->SelectedIndex();
+  if (position < 0) return;
+  values().Insert(kEdition, position + 1);
+  createComboBoxes();
+}
+
+void MainPage::BookComboBox_SelectionChanged(p::Object&, const p::SelectionChangedEventArgs&) {
+  const std::int32_t edition = storedInt(kEdition);
+  const tirsel::Text key =
+      edition >= 0 && edition < static_cast<std::int32_t>(languageList.size()) ? languageList[edition] : tirsel::Text{};
+  const bool bothTestaments = bible_Language::getIfOldAndNewTestamentExsist(key) == "All";
+  const std::int32_t position = bookComboBox->SelectedIndex();
+  if (position < 0) return;
+  values().Insert(kBook, position + (bothTestaments ? 1 : 40));
+  createComboBoxes();
+}
+
+void MainPage::ChapterComboBox_SelectionChanged(p::Object&, const p::SelectionChangedEventArgs&) {
+  const std::int32_t position = chapterComboBox->SelectedIndex();
+  if (position < 0) return;
+  values().Insert(kChapter, position + 1);
+}
+
+p::FireAndForget MainPage::focusDivert() {
+  co_await p::delay(100ms);
+  (void)focusDiversion->Focus(p::FocusState::Programmatic);
+}
+
+// ---- Playback ----
+
+void MainPage::playAlgo() {
+  setAudio_Player_SpeedRate();
+  setMediaSource();
+  mediaElementName->Play();
+  mediaElementName->AutoPlay(true);
+}
+
+void MainPage::setAudio_Player_SpeedRate() {
+  const auto step = parseDouble(storedText(kSpeed));
+  mediaElementName->DefaultPlaybackRate(playbackRate(step.value_or(-1)));
+}
+
+p::FireAndForget MainPage::setMediaSource() {
+  const std::int32_t chapter = storedInt(kChapter);
+  const std::string edition = recordInUse().get_xmlName().str();
+  const std::int32_t book = storedInt(kBook);
+  const std::string theSource =
+      chapterAddress(App::audioHost, edition, bible_Language::getEnglishBibleName(book).view(), chapter);
+  mediaElementName->Stop();
+  mediaElementName->Source(std::nullopt);
+
+  co_await p::delay(1000ms);
+  mediaElementName->Source(p::Uri(theSource));
+  UpdateSongInfoManually();
+}
+
+void MainPage::UpdateSongInfoManually() {
+  p::SystemMediaTransportControlsDisplayUpdater& updater = systemControls->DisplayUpdater();
+  updater.Type = p::MediaPlaybackType::Music;
+  const bible_Language_Class& record = recordInUse();
+  const std::int32_t book = storedInt(kBook);
+  const std::string chapter = bible_Language::ConvertNumerals(storedText(kChapter));
+  updater.MusicProperties().Title = record.bookName[static_cast<std::size_t>(book)].str() + " " + chapter;
+  updater.MusicProperties().Artist =
+      record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
+  updater.Update();
+}
+
+void MainPage::MediaElementName_MediaEnded(p::Object&, const p::RoutedEventArgs&) {
+  if (!storedYes(kAdvance)) return;
+  values().Insert(kChapter, nextChapter());
+  createComboBoxes();
+  playAlgo();
+}
+
+p::FireAndForget MainPage::MediaElementName_MediaFailed(p::Object&, const p::ExceptionRoutedEventArgs&) {
+  const auto box = p::MessageDialog::create(recordInUse().get_error().str());
+  (void)co_await box->ShowAsync();
+}
+
+void MainPage::MediaElementName_CurrentStateChanged(p::Object&, const p::RoutedEventArgs&) {
+  switch (mediaElementName->CurrentState()) {
+    case p::MediaElementState::Closed: systemControls->PlaybackStatus(p::MediaPlaybackStatus::Closed); break;
+    case p::MediaElementState::Playing: systemControls->PlaybackStatus(p::MediaPlaybackStatus::Playing); break;
+    case p::MediaElementState::Stopped: systemControls->PlaybackStatus(p::MediaPlaybackStatus::Stopped); break;
+    default: systemControls->PlaybackStatus(p::MediaPlaybackStatus::Paused); break;
+  }
+}
+
+// ---- Transport controls ----
+
+// Raised off the UI thread: only the button is read here, everything else runs on the UI thread.
+p::FireAndForget MainPage::systemControls_ButtonPressed(p::SystemMediaTransportControls&,
+                                                        const p::SystemMediaTransportControlsButtonPressedEventArgs& args) {
+  void (MainPage::*action)() = nullptr;
+  switch (args.Button) {
+    case p::SystemMediaTransportControlsButton::Play: action = &MainPage::playAction; break;
+    case p::SystemMediaTransportControlsButton::Pause: action = &MainPage::pauseAction; break;
+    case p::SystemMediaTransportControlsButton::Next: action = &MainPage::nextAction; break;
+    case p::SystemMediaTransportControlsButton::Previous: action = &MainPage::previousAction; break;
+    default: co_return;
+  }
+  co_await Dispatcher()->RunAsync(p::CoreDispatcherPriority::Normal, [this, action] { (this->*action)(); });
+}
+
+void MainPage::playAction() {
+  if (!mediaElementName->Source())
+    playAlgo();
+  else
+    mediaElementName->Play();
+}
+
+void MainPage::pauseAction() { mediaElementName->Pause(); }
+
+std::int32_t MainPage::nextChapter() const {
+  const std::int32_t selected = chapterComboBox->SelectedIndex();
+  const auto count = static_cast<std::int32_t>(chapterComboBox->Items().Size());
+  return selected + 1 < count ? selected + 2 : 1;
+}
+
+void MainPage::nextAction() {
+  values().Insert(kChapter, nextChapter());
+  createComboBoxes();
+  playAlgo();
+}
+
+void MainPage::previousAction() {
+  const std::int32_t selected = chapterComboBox->SelectedIndex();
+  const std::int32_t previous = selected > 0 ? selected : static_cast<std::int32_t>(chapterComboBox->Items().Size());
+  values().Insert(kChapter, previous);
+  createComboBoxes();
+  playAlgo();
+}
+
+// ---- Slideshow ----
+
+void MainPage::showPicture() {
+  imageName->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/" + std::to_string(imageCount) + ".jpg")));
+}
+
+void MainPage::EnterStoryboard_Completed(p::Object&, const p::RoutedEventArgs&) { ExitStoryboard->Begin(); }
+
+void MainPage::ExitStoryboard_Completed(p::Object&, const p::RoutedEventArgs&) {
+  imageCount += 1;
+  showPicture();
+  if (imageCount >= 10) imageCount = 0;
+  EnterStoryboard->Begin();
+}
+
+// ---- Buttons and the settings dialog ----
+
+void MainPage::checkButton_Click(p::Object&, const p::RoutedEventArgs&) { playAlgo(); }
+
+p::FireAndForget MainPage::settingsButton_Click(p::Object&, const p::RoutedEventArgs&) {
+  const bible_Language_Class& record = recordInUse();
+  auto dialog = std::make_shared<p::ContentDialog>();
+  dialog->CloseButtonText(record.get_close().str());
+  dialog->Width(500);
+  auto panel = std::make_shared<p::StackPanel>();
+
+  auto speedCaption = std::make_shared<p::TextBlock>();
+  speedCaption->TextWrapping(p::TextWrapping::Wrap);
+  speedCaption->FontSize(25);
+  speedCaption->Margin({0, 0, 0, 10});
+  speedCaption->Text(record.get_audioSpeedRateText().str());
+
+  auto slider = std::make_shared<p::Slider>();
+  slider->Minimum(0);
+  slider->Maximum(10);
+  slider->Value(storedDouble(kSpeed));
+  slider->ValueChanged += p::bind(this, &MainPage::AudioSlider_ValueChanged);
+
+  auto advanceCaption = std::make_shared<p::TextBlock>();
+  advanceCaption->TextWrapping(p::TextWrapping::Wrap);
+  advanceCaption->FontSize(25);
+  advanceCaption->Text(record.get_reloadNextChapterAudio().str());
+  advanceCaption->Margin({0, 20, 0, 0});
+
+  auto advance = std::make_shared<p::CheckBox>();
+  advance->Margin({0, 10, 0, 0});
+  advance->Checked += p::bind(this, &MainPage::NextChapterCheckBox_Checked);
+  advance->Unchecked += p::bind(this, &MainPage::NextChapterCheckBox_Unchecked);
+  advance->IsChecked(storedYes(kAdvance));
+
+  panel->Children().Append(speedCaption);
+  panel->Children().Append(slider);
+  panel->Children().Append(advanceCaption);
+  panel->Children().Append(advance);
+  dialog->Content(panel);
+
+  (void)co_await dialog->ShowAsync();
+}
+
+void MainPage::AudioSlider_ValueChanged(p::Object&, const p::RangeBaseValueChangedEventArgs& e) {
+  values().Insert(kSpeed, e.NewValue);
+  playAlgo();
+}
+
+void MainPage::NextChapterCheckBox_Checked(p::Object&, const p::RoutedEventArgs&) {
+  values().Insert(kAdvance, std::string("Yes"));
+}
+
+void MainPage::NextChapterCheckBox_Unchecked(p::Object&, const p::RoutedEventArgs&) {
+  values().Insert(kAdvance, std::string("No"));
+}
+
+void MainPage::fullScreenButton_Click(p::Object&, const p::RoutedEventArgs&) {
+  const bool fullScreen = p::ApplicationView::GetForCurrentView().IsFullScreenMode();
+  p::ApplicationView& view = p::ApplicationView::GetForCurrentView();
+  if (fullScreen)
+    view.ExitFullScreenMode();
+  else
+    (void)view.TryEnterFullScreenMode();
+}
+
+p::FireAndForget MainPage::emailButton_Click(p::Object&, const p::RoutedEventArgs&) {
+  if (!App::isXBox) {
+    p::EmailMessage message;
+    message.To.push_back(p::EmailRecipient{App::emailAddress, {}});
+    message.Subject = "W11: Harkwell";
+    co_await p::EmailManager::ShowComposeNewEmailAsync(message);
+    co_return;
+  }
+  const auto box = p::MessageDialog::create(App::emailAddress);
+  try {
+    (void)co_await box->ShowAsync();
+  } catch (...) {
+    // A console that cannot show the address shows nothing.
+  }
+}
+
+p::FireAndForget MainPage::rateButton_Click(p::Object&, const p::RoutedEventArgs&) {
+  const p::Uri review("ms-windows-store://review/?ProductId=" + App::storeLink);
+  (void)co_await p::Launcher::LaunchUriAsync(review);
+}
+
+p::FireAndForget MainPage::Button_Click(p::Object&, const p::RoutedEventArgs&) {
+  const p::Uri site{std::string(fixed::webSiteAddress)};
+  (void)co_await p::Launcher::LaunchUriAsync(site);
+}
+
+}  // namespace Sonavel

@@ -1,0 +1,123 @@
+// The player page: the edition, book and chapter lists, the player, the transport controls, the
+// slideshow, the settings dialog and the page's buttons. All of it runs on the UI thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/async.hpp"
+#include "sonavel/platform/elements.hpp"
+#include "sonavel/platform/globalization.hpp"
+#include "sonavel/platform/markup.hpp"
+#include "sonavel/platform/media.hpp"
+#include "sonavel/platform/services.hpp"
+#include "sonavel/platform/settings.hpp"
+#include "sonavel/platform/transport.hpp"
+#include "tirsel/bible_language.hpp"
+
+namespace Sonavel {
+
+namespace p = sonavel::platform;
+
+class MainPage final : public p::Page, public p::IComponentConnector {
+ public:
+  MainPage();
+  ~MainPage() override;
+
+  // Loads the page markup once; later calls do nothing.
+  void InitializeComponent();
+  void Connect(std::int32_t connectionId, const std::shared_ptr<p::Object>& target) override;
+
+ private:
+  friend struct MainPageProbe;  // tests look at the page's state
+
+  using FireAndForget = p::FireAndForget;
+
+  // Start-up.
+  void createLanguageList();
+  void getUserPreferedLanguage();
+  void applyConsoleLayout();
+
+  // The lists.
+  FireAndForget createComboBoxes();
+  void attachListHandlers();
+  void detachListHandlers();
+  void LanguageComboBox_SelectionChanged(p::Object& sender, const p::SelectionChangedEventArgs& e);
+  void BookComboBox_SelectionChanged(p::Object& sender, const p::SelectionChangedEventArgs& e);
+  void ChapterComboBox_SelectionChanged(p::Object& sender, const p::SelectionChangedEventArgs& e);
+  FireAndForget focusDivert();
+
+  // Playback.
+  void playAlgo();
+  void setAudio_Player_SpeedRate();
+  FireAndForget setMediaSource();
+  void UpdateSongInfoManually();
+  void MediaElementName_MediaEnded(p::Object& sender, const p::RoutedEventArgs& e);
+  FireAndForget MediaElementName_MediaFailed(p::Object& sender, const p::ExceptionRoutedEventArgs& e);
+  void MediaElementName_CurrentStateChanged(p::Object& sender, const p::RoutedEventArgs& e);
+
+  // Transport controls.
+  FireAndForget systemControls_ButtonPressed(p::SystemMediaTransportControls& sender,
+                                             const p::SystemMediaTransportControlsButtonPressedEventArgs& args);
+  void playAction();
+  void pauseAction();
+  void nextAction();
+  void previousAction();
+  std::int32_t nextChapter() const;
+
+  // Slideshow.
+  void showPicture();
+  void EnterStoryboard_Completed(p::Object& sender, const p::RoutedEventArgs& e);
+  void ExitStoryboard_Completed(p::Object& sender, const p::RoutedEventArgs& e);
+
+  // Buttons and the settings dialog.
+  void checkButton_Click(p::Object& sender, const p::RoutedEventArgs& e);
+  FireAndForget settingsButton_Click(p::Object& sender, const p::RoutedEventArgs& e);
+  void fullScreenButton_Click(p::Object& sender, const p::RoutedEventArgs& e);
+  FireAndForget emailButton_Click(p::Object& sender, const p::RoutedEventArgs& e);
+  FireAndForget rateButton_Click(p::Object& sender, const p::RoutedEventArgs& e);
+  FireAndForget Button_Click(p::Object& sender, const p::RoutedEventArgs& e);
+  void AudioSlider_ValueChanged(p::Object& sender, const p::RangeBaseValueChangedEventArgs& e);
+  void NextChapterCheckBox_Checked(p::Object& sender, const p::RoutedEventArgs& e);
+  void NextChapterCheckBox_Unchecked(p::Object& sender, const p::RoutedEventArgs& e);
+
+  // Settings, read by their text form.
+  p::PropertySet& values() { return save.Values(); }
+  std::string storedText(std::string_view key);
+  std::int32_t storedInt(std::string_view key);
+  double storedDouble(std::string_view key);
+  bool storedYes(std::string_view key);
+
+  // Own state.
+  std::array<tirsel::Text, 60> languageList{};
+  p::ApplicationDataContainer& save;
+  p::SystemMediaTransportControls* systemControls = nullptr;
+  std::optional<std::string> userLang;
+  std::int32_t imageCount = 1;
+  // Only the newest rebuild of the lists attaches their handlers again, so that overlapping
+  // rebuilds leave each handler attached once.
+  std::uint64_t rebuildGeneration = 0;
+
+  // Elements of the markup.
+  std::shared_ptr<p::Grid> mainGrid;
+  std::shared_ptr<p::Storyboard> EnterStoryboard;
+  std::shared_ptr<p::Storyboard> ExitStoryboard;
+  std::shared_ptr<p::FadeOutThemeAnimation> fadeOutAnimation;
+  std::shared_ptr<p::FadeInThemeAnimation> fadeInAnimation;
+  std::shared_ptr<p::Image> imageName;
+  std::shared_ptr<p::Button> focusDiversion;
+  std::shared_ptr<p::Button> settingsButton;
+  std::shared_ptr<p::Button> fullScreenButton;
+  std::shared_ptr<p::ComboBox> languageComboBox;
+  std::shared_ptr<p::ComboBox> bookComboBox;
+  std::shared_ptr<p::ComboBox> chapterComboBox;
+  std::shared_ptr<p::MediaElement> mediaElementName;
+  std::shared_ptr<p::TextBlock> submitButton;
+  bool _contentLoaded = false;
+};
+
+}  // namespace Sonavel

@@ -1,0 +1,25 @@
+# Writes OUTPUT, a C++ source that registers each of FILES as a package file of the program, so
+# that "ms-appx:///<package path>" resolves inside the binary. Each entry is
+# "<package path>=<file relative to BASE>", entries separated by commas.
+#   cmake -DBASE=... -DFILES="MainPage.xaml=app/MainPage.xaml,..." -DOUTPUT=... -P embed_files.cmake
+set(source "// Generated from the package files; do not edit.\n#include \"package_files.hpp\"\n\n")
+string(APPEND source "#include <string>\n\n#include \"sonavel/platform/markup.hpp\"\n\nnamespace Sonavel {\nnamespace {\n\n")
+set(index 0)
+set(registrations "")
+string(REPLACE "," ";" entries "${FILES}")
+foreach(entry IN LISTS entries)
+  string(REPLACE "=" ";" parts "${entry}")
+  list(GET parts 0 path)
+  list(GET parts 1 file)
+  file(READ "${BASE}/${file}" bytes HEX)
+  string(LENGTH "${bytes}" length)
+  math(EXPR size "${length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")
+  string(REGEX REPLACE "(([^,]+,){24})" "\\1\n" bytes "${bytes}")
+  string(APPEND source "const char file${index}[${size} + 1] = {\n${bytes}0};\n\n")
+  string(APPEND registrations "  package.addResource(\"${path}\", std::string(file${index}, ${size}));\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND source "}  // namespace\n\nvoid registerPackageFiles() {\n  auto& package = sonavel::platform::Package::Current();\n${registrations}}\n\n}  // namespace Sonavel\n")
+file(WRITE "${OUTPUT}.tmp" "${source}")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -1,0 +1,257 @@
+// The player page on the virtual clock: start-up, the lists, choices, loading, speed, advance.
+#include <gtest/gtest.h>
+
+#include "editions_table.hpp"
+#include "page_fixture.hpp"
+#include "tirsel/bible_language.hpp"
+
+namespace Sonavel {
+namespace {
+
+using tirsel::bible_Language;
+using Probe = MainPageProbe;
+
+TEST_F(PageTest, FirstStartGuessesTheEditionAndPreparesChapterOneOfBookForty) {
+  MainPage& page = start();
+  // Everything stored at once, as text.
+  EXPECT_EQ(stored("currentBibleInUse"), "21");
+  EXPECT_EQ(stored("currentBook"), "40");
+  EXPECT_EQ(stored("currentChapter"), "1");
+  EXPECT_EQ(stored("audioSpeed"), "5");
+  EXPECT_EQ(stored("loadNextChapter"), "No");
+  EXPECT_EQ(Probe::userLang(page), "German (Germany)");
+  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "German");
+  EXPECT_EQ(Probe::submit(page).Text(), bible_Language::current_Language->get_submitText().str());
+  // Nothing plays and nothing is loaded while the page starts.
+  EXPECT_FALSE(Probe::player(page).Source());
+  EXPECT_EQ(Probe::editions(page).Items().Size(), 0u);
+
+  advance(199);
+  EXPECT_EQ(Probe::editions(page).Items().Size(), 0u);
+  advance(1);
+  ASSERT_EQ(Probe::editions(page).Items().Size(), 54u);
+  EXPECT_EQ(Probe::editions(page).SelectedIndex(), 20);
+  EXPECT_EQ(Probe::books(page).Items().Size(), 27u);  // the German edition holds the New Testament only
+  EXPECT_EQ(Probe::books(page).SelectedIndex(), 0);
+  EXPECT_EQ(Probe::chapters(page).Items().Size(), 28u);
+  EXPECT_EQ(Probe::chapters(page).SelectedIndex(), 0);
+
+  advance(799);
+  EXPECT_FALSE(Probe::player(page).Source());
+  advance(1);
+  ASSERT_TRUE(Probe::player(page).Source());
+  EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(), "https://audio.test:81/Harkwell/german/matthew/001.mp3");
+  EXPECT_FALSE(Probe::player(page).AutoPlay());
+  for (const std::string& call : engine().calls) EXPECT_FALSE(call.starts_with("play")) << call;
+  const auto& shown = p::SystemMediaTransportControls::GetForCurrentView().DisplayUpdater().shown();
+  EXPECT_EQ(shown.Title, bible_Language::current_Language->bookName[40].str() + " 1");
+  EXPECT_EQ(shown.Artist, bible_Language::current_Language->get_bibleNameInOwnLanguage().str() + " [" +
+                              bible_Language::current_Language->get_bibleVersion().str() + "]");
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+}  // namespace
+}  // namespace Sonavel
+
+namespace Sonavel {
+namespace {
+
+using tirsel::bible_Language;
+using Probe = MainPageProbe;
+
+// Stores the five settings as an earlier run of the page would have left them.
+void storeChoice(p::PropertySet& values, p::PropertyValue edition, p::PropertyValue book, p::PropertyValue chapter,
+                 p::PropertyValue speed = std::string("5"), std::string advance = "No") {
+  values.Insert("currentBibleInUse", std::move(edition));
+  values.Insert("currentBook", std::move(book));
+  values.Insert("currentChapter", std::move(chapter));
+  values.Insert("audioSpeed", std::move(speed));
+  values.Insert("loadNextChapter", std::move(advance));
+}
+
+TEST_F(PageTest, RestoresTheStoredChoiceAndCorrectsAChapterBeyondItsBook) {
+  storeChoice(values(), 52, 40, 29);  // English KJ, Matthew has 28 chapters
+  MainPage& page = start();
+  EXPECT_EQ(stored("currentChapter"), "1");
+  advance(1000);
+  EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(), "https://audio.test:81/Harkwell/englishkj/matthew/001.mp3");
+  EXPECT_EQ(Probe::books(page).Items().Size(), 66u);
+  EXPECT_EQ(Probe::books(page).SelectedIndex(), 39);
+  EXPECT_EQ(selectedText(Probe::editions(page)), "English KJ [English KJ]");
+}
+
+TEST_F(PageTest, UnusableStoredValuesCountAsMissing) {
+  storeChoice(values(), std::string("abc"), 99, -3, std::string("fast"), "maybe");
+  start();
+  EXPECT_EQ(stored("currentBibleInUse"), "21");  // the guess from the user's language
+  EXPECT_EQ(stored("currentBook"), "40");
+  EXPECT_EQ(stored("currentChapter"), "1");
+  EXPECT_EQ(stored("audioSpeed"), "5");
+  EXPECT_EQ(stored("loadNextChapter"), "No");
+  advance(1000);
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+TEST_F(PageTest, NoPreferredLanguageGuessesGerman) {
+  userLanguage.clear();  // no locale variable names a language: the platform reports en-US
+  MainPage& page = start();
+  EXPECT_EQ(Probe::userLang(page), "English (United States)");
+  EXPECT_EQ(stored("currentBibleInUse"), "52");
+}
+
+TEST_F(PageTest, ARaiseToBookFortyComesWithTheListsForANewTestamentEdition) {
+  storeChoice(values(), 23, 1, 30);  // Italian holds both testaments
+  MainPage& page = start();
+  advance(300);
+  pick(Probe::editions(page), 20);  // German: New Testament only
+  EXPECT_EQ(stored("currentBibleInUse"), "21");
+  EXPECT_EQ(stored("currentBook"), "1");
+  advance(200);
+  EXPECT_EQ(stored("currentBook"), "40");
+  EXPECT_EQ(stored("currentChapter"), "30");  // book 1 has 50 chapters: nothing to correct yet
+  EXPECT_EQ(Probe::books(page).Items().Size(), 27u);
+  EXPECT_EQ(Probe::chapters(page).SelectedIndex(), -1);
+}
+
+TEST_F(PageTest, PicksReachTheHandlersOnlyOutsideTheRebuildWindow) {
+  storeChoice(values(), 52, 1, 1);
+  MainPage& page = start();
+  advance(250);  // lists filled, handlers not yet attached
+  pick(Probe::chapters(page), 4);
+  EXPECT_EQ(stored("currentChapter"), "1");
+  advance(50);
+  pick(Probe::chapters(page), 6);
+  EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(7));
+  pick(Probe::books(page), 18);  // Psalms in an edition with both testaments
+  EXPECT_EQ(values().Lookup("currentBook"), p::PropertyValue(19));
+  advance(200);
+  EXPECT_EQ(Probe::chapters(page).Items().Size(), 150u);
+  EXPECT_EQ(Probe::chapters(page).SelectedIndex(), 6);
+}
+
+TEST_F(PageTest, ABookPickInANewTestamentEditionCountsFromBookForty) {
+  storeChoice(values(), 21, 40, 1);
+  MainPage& page = start();
+  advance(300);
+  pick(Probe::books(page), 26);
+  EXPECT_EQ(values().Lookup("currentBook"), p::PropertyValue(66));
+}
+
+// Rebuilds that overlap must leave each list handler attached once and store no edition 0.
+TEST_F(PageTest, OverlappingRebuildsLeaveEachHandlerAttachedOnce) {
+  storeChoice(values(), 52, 40, 1);
+  MainPage& page = start();
+  advance(300);
+  pick(Probe::editions(page), 0);  // starts a rebuild; the handlers listen for 100 ms more
+  advance(50);
+  pick(Probe::editions(page), 1);  // a second rebuild overlapping the first
+  advance(150);
+  pick(Probe::books(page), 3);  // inside both windows: stores nothing
+  advance(400);
+  EXPECT_EQ(Probe::editions(page).SelectionChanged.subscriptionCount(), 1u);
+  EXPECT_EQ(Probe::books(page).SelectionChanged.subscriptionCount(), 1u);
+  EXPECT_EQ(Probe::chapters(page).SelectionChanged.subscriptionCount(), 1u);
+  EXPECT_EQ(stored("currentBibleInUse"), "2");
+  EXPECT_EQ(Probe::editions(page).SelectedIndex(), 1);
+  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "Belarusian");
+}
+
+TEST_F(PageTest, EmptyingAListStoresNothing) {
+  storeChoice(values(), 52, 40, 1);
+  MainPage& page = start();
+  advance(300);
+  Probe::editions(page).Items().Clear();  // a change to no selection
+  EXPECT_EQ(stored("currentBibleInUse"), "52");
+}
+
+TEST_F(PageTest, PlayLoadsTheChosenChapterAtTheStoredSpeed) {
+  storeChoice(values(), 31, 43, 3, 10.0);  // Hindi, John 3, fastest
+  MainPage& page = start();
+  EXPECT_EQ(Probe::player(page).DefaultPlaybackRate(), 2.0);
+  advance(1000);
+  engine().finishOpening();
+  buttonWithConnection(page, 94)->RaiseClick();
+  EXPECT_FALSE(Probe::player(page).Source());  // silent at once
+  EXPECT_TRUE(Probe::player(page).AutoPlay());
+  advance(1000);
+  EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(), "https://audio.test:81/Harkwell/hindi/john/003.mp3");
+  engine().finishOpening();
+  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+  EXPECT_EQ(engine().lastRate, 2.0);
+  auto& controls = p::SystemMediaTransportControls::GetForCurrentView();
+  EXPECT_EQ(controls.PlaybackStatus(), p::MediaPlaybackStatus::Playing);
+  // The title shows the chapter in the edition's digits.
+  EXPECT_TRUE(controls.DisplayUpdater().shown().Title.ends_with(" \u0969")) << controls.DisplayUpdater().shown().Title;
+}
+
+TEST_F(PageTest, AnEditionPickWhilePlayingLeavesPlaybackAlone) {
+  storeChoice(values(), 52, 43, 1);
+  MainPage& page = start();
+  advance(1000);
+  buttonWithConnection(page, 94)->RaiseClick();
+  advance(1000);
+  engine().finishOpening();
+  const auto callsBefore = engine().calls.size();
+  pick(Probe::editions(page), 0);
+  advance(1000);
+  EXPECT_EQ(engine().calls.size(), callsBefore);
+  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "RussianSynodal");
+}
+
+TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
+  struct Case {
+    const char* advanceSetting;
+    std::int32_t chapter;
+    std::optional<std::int32_t> next;
+  };
+  const Case cases[] = {{"Yes", 3, 4}, {"Yes", 28, 1}, {"No", 3, std::nullopt}, {"yes", 3, std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.advanceSetting) + " " + std::to_string(c.chapter));
+    page_.reset();
+    storeChoice(values(), 52, 40, c.chapter, std::string("5"), c.advanceSetting);
+    MainPage& page = start();
+    advance(1000);
+    engine().finishOpening();
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(1000);
+    engine().finishOpening();
+    engine().finishPlaying();
+    if (!c.next) {
+      EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(c.chapter));
+      continue;
+    }
+    EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(*c.next));
+    EXPECT_EQ(stored("currentBook"), "40");
+    advance(1000);
+    EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(),
+              "https://audio.test:81/Harkwell/englishkj/matthew/" + chapterText(*c.next) + ".mp3");
+  }
+}
+
+TEST_F(PageTest, MarkupLoadsOnceAndConnectsByIdentifier) {
+  MainPage& page = start();
+  auto& editions = Probe::editions(page);
+  Probe::initializeComponent(page);  // a second call loads nothing
+  EXPECT_EQ(&Probe::editions(page), &editions);
+  auto other = std::make_shared<p::ComboBox>();
+  Probe::connect(page, 97, other);  // not an identifier of the page
+  EXPECT_EQ(&Probe::editions(page), &editions);
+  EXPECT_THROW(Probe::connect(page, 91, std::make_shared<p::TextBlock>()), p::InvalidCastError);
+  EXPECT_EQ(&Probe::editions(page), &editions);
+  Probe::connect(page, 92, other);
+  EXPECT_EQ(&Probe::books(page), other.get());
+}
+
+TEST_F(PageTest, AMissingPageMarkupStopsTheStartWithItsName) {
+  p::Package::Current().clear();
+  try {
+    start();
+    ADD_FAILURE() << "the page started without its markup";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("MainPage.xaml"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace Sonavel

@@ -1,0 +1,71 @@
+#include "page_fixture.hpp"
+
+#include "tirsel/bible_language.hpp"
+
+namespace Sonavel {
+
+std::shared_ptr<p::Button> buttonWithConnection(p::Page& page, std::int32_t id) {
+  // The markup's unnamed buttons: feedback 86, review 87, web site 90, play 94, in that order below
+  // the lists and in the bottom row.
+  std::vector<std::shared_ptr<p::Button>> found;
+  std::function<void(const std::shared_ptr<p::UIElement>&)> walk = [&](const std::shared_ptr<p::UIElement>& element) {
+    if (auto button = std::dynamic_pointer_cast<p::Button>(element)) found.push_back(button);
+    if (auto panel = std::dynamic_pointer_cast<p::Panel>(element))
+      for (const auto& child : panel->Children()) walk(child);
+  };
+  walk(page.Content());
+  // Document order: play (94), feedback (86), review (87), settings (88), full screen (89), web site (90), focus (85).
+  const std::map<std::int32_t, std::size_t> order = {{94, 0}, {86, 1}, {87, 2}, {88, 3}, {89, 4}, {90, 5}, {85, 6}};
+  return found.at(order.at(id));
+}
+
+PageTest::PageTest() {
+  registerPackageFiles();
+  p::ApplicationData::Current().setLocalSettingsBacking(settings);
+  p::MediaElement::setEngineFactory([this] {
+    engines.push_back(std::make_shared<p::ScriptedMediaEngine>());
+    return engines.back();
+  });
+  p::SystemMediaTransportControls::GetForCurrentView().reset();
+  p::Launcher::setBackend(launcher);
+  p::EmailManager::setBackend(launcher);
+  p::ApplicationView::GetForCurrentView().setBackend(view);
+  p::GlobalizationPreferences::setEnvironmentReader([this](const char* name) -> std::optional<std::string> {
+    if (std::string(name) == "LANG" && !userLanguage.empty()) return userLanguage;
+    return std::nullopt;
+  });
+  p::setUnhandledErrorHandler([this](std::string_view method, std::exception_ptr error) {
+    unhandled.push_back(std::string(method) + ": " + p::describeException(error));
+  });
+  App::isXBox = false;
+  App::audioHost = "audio.test";
+  tirsel::bible_Language::current_Language.reset();
+}
+
+PageTest::~PageTest() {
+  installed.reset();
+  clock.reset();
+  page_.reset();
+  p::setUnhandledErrorHandler(nullptr);
+  p::GlobalizationPreferences::setEnvironmentReader(nullptr);
+  p::MediaElement::setEngineFactory(nullptr);
+  p::Window::Current().reset();
+  tirsel::bible_Language::current_Language.reset();
+}
+
+MainPage& PageTest::start() {
+  page_ = std::make_shared<MainPage>();
+  return *page_;
+}
+
+std::string PageTest::stored(const std::string& key) {
+  const auto value = values().TryLookup(key);
+  return value ? p::toText(*value) : "(missing)";
+}
+
+std::string PageTest::selectedText(p::ComboBox& list) {
+  const auto item = list.SelectedItem();
+  return item ? item->ContentText() : "";
+}
+
+}  // namespace Sonavel

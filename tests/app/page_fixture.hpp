@@ -1,0 +1,74 @@
+// A player page on the virtual clock: in-memory settings, a scripted media engine, recording
+// services, the compiled-in markup. Tests reach the page's state through MainPageProbe.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "App.hpp"
+#include "MainPage.hpp"
+#include "package_files.hpp"
+
+namespace Sonavel {
+
+namespace p = sonavel::platform;
+
+struct MainPageProbe {
+  static p::ComboBox& editions(MainPage& page) { return *page.languageComboBox; }
+  static p::ComboBox& books(MainPage& page) { return *page.bookComboBox; }
+  static p::ComboBox& chapters(MainPage& page) { return *page.chapterComboBox; }
+  static p::MediaElement& player(MainPage& page) { return *page.mediaElementName; }
+  static p::TextBlock& submit(MainPage& page) { return *page.submitButton; }
+  static p::Image& picture(MainPage& page) { return *page.imageName; }
+  static p::Button& focusTarget(MainPage& page) { return *page.focusDiversion; }
+  static p::Button& settings(MainPage& page) { return *page.settingsButton; }
+  static p::Button& fullScreen(MainPage& page) { return *page.fullScreenButton; }
+  static p::Storyboard& enter(MainPage& page) { return *page.EnterStoryboard; }
+  static p::Storyboard& exit(MainPage& page) { return *page.ExitStoryboard; }
+  static p::FadeInThemeAnimation& fadeIn(MainPage& page) { return *page.fadeInAnimation; }
+  static p::FadeOutThemeAnimation& fadeOut(MainPage& page) { return *page.fadeOutAnimation; }
+  static std::int32_t& imageCount(MainPage& page) { return page.imageCount; }
+  static const std::array<tirsel::Text, 60>& languageList(MainPage& page) { return page.languageList; }
+  static const std::optional<std::string>& userLang(MainPage& page) { return page.userLang; }
+  static void connect(MainPage& page, std::int32_t id, const std::shared_ptr<p::Object>& target) {
+    page.Connect(id, target);
+  }
+  static void initializeComponent(MainPage& page) { page.InitializeComponent(); }
+};
+
+// The buttons of the markup that the page reaches only through their clicks.
+std::shared_ptr<p::Button> buttonWithConnection(p::Page& page, std::int32_t id);
+
+class PageTest : public ::testing::Test {
+ protected:
+  PageTest();
+  ~PageTest() override;
+
+  // Builds the page, as the application does on its first launch.
+  MainPage& start();
+  p::PropertySet& values() { return p::ApplicationData::Current().LocalSettings().Values(); }
+  std::string stored(const std::string& key);
+  void advance(int milliseconds) { clock->advance(p::Milliseconds{milliseconds}); }
+  p::ScriptedMediaEngine& engine() { return *engines.back(); }
+  // The selected entry's text of a list, or "" when none is selected.
+  static std::string selectedText(p::ComboBox& list);
+  // Picks an entry as the user does.
+  static void pick(p::ComboBox& list, std::int32_t position) { list.SelectedIndex(position); }
+
+  std::string userLanguage = "de_DE.UTF-8";
+  std::shared_ptr<p::MemorySettingsBacking> settings = std::make_shared<p::MemorySettingsBacking>();
+  std::shared_ptr<p::RecordingLauncher> launcher = std::make_shared<p::RecordingLauncher>();
+  std::shared_ptr<p::RecordingView> view = std::make_shared<p::RecordingView>();
+  std::vector<std::shared_ptr<p::ScriptedMediaEngine>> engines;
+  std::shared_ptr<MainPage> page_;
+  // Declared after page_: destroyed first, so that no queued work outlives the page.
+  std::unique_ptr<p::VirtualClockDispatcher> clock = std::make_unique<p::VirtualClockDispatcher>();
+  std::unique_ptr<p::ScopedDispatcher> installed = std::make_unique<p::ScopedDispatcher>(*clock);
+  std::vector<std::string> unhandled;
+};
+
+}  // namespace Sonavel
