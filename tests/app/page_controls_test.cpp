@@ -1,0 +1,263 @@
+// The rest of the page: the transport controls, the failure message, the slideshow, the settings
+// dialog and the page's other buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "editions_table.hpp"
+#include "page_fixture.hpp"
+#include "tirsel/bible_language.hpp"
+
+namespace Sonavel {
+namespace {
+
+using tirsel::bible_Language;
+using Probe = MainPageProbe;
+using Button = p::SystemMediaTransportControlsButton;
+
+class ControlsTest : public PageTest {
+ protected:
+  MainPage& startAt(std::int32_t edition, std::int32_t book, std::int32_t chapter, std::string advanceSetting = "No") {
+    values().Insert("currentBibleInUse", edition);
+    values().Insert("currentBook", book);
+    values().Insert("currentChapter", chapter);
+    values().Insert("audioSpeed", std::string("5"));
+    values().Insert("loadNextChapter", std::move(advanceSetting));
+    MainPage& page = start();
+    advance(1000);
+    return page;
+  }
+  // A press as the desktop delivers it: on a thread of its own, handed to the UI thread.
+  void pressFromAnotherThread(Button button) {
+    std::thread bus([button] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(button); });
+    bus.join();
+    clock->runPending();
+  }
+  std::string source(MainPage& page) {
+    const auto& address = Probe::player(page).Source();
+    return address ? address->AbsoluteUri() : "(none)";
+  }
+};
+
+TEST_F(ControlsTest, NextAndPreviousStayInTheBookAndWrapAround) {
+  struct Case {
+    std::int32_t chapter;
+    Button button;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {1, Button::Previous, 28}, {7, Button::Previous, 6}, {28, Button::Next, 1}, {3, Button::Next, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chapter) + (c.button == Button::Next ? " next" : " previous"));
+    page_.reset();
+    MainPage& page = startAt(52, 40, c.chapter);
+    pressFromAnotherThread(c.button);
+    EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(c.expected));
+    EXPECT_EQ(stored("currentBook"), "40");
+    advance(1000);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/matthew/" + chapterText(c.expected) + ".mp3");
+    EXPECT_TRUE(Probe::player(page).AutoPlay());
+  }
+}
+
+TEST_F(ControlsTest, APressIsHandledOnTheUiThreadOnly) {
+  MainPage& page = startAt(52, 40, 3);
+  std::thread bus([] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(Button::Next); });
+  bus.join();
+  EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(3)) << "nothing may change before the UI thread runs";
+  clock->runPending();
+  EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(4));
+  pressFromAnotherThread(Button::Stop);  // not one of the page's buttons
+  EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(4));
+  EXPECT_FALSE(source(page).empty());
+}
+
+TEST_F(ControlsTest, PlayResumesALoadedChapterAndLoadsOneWithoutSource) {
+  MainPage& page = startAt(52, 43, 1);
+  engine().finishOpening();
+  pressFromAnotherThread(Button::Play);
+  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+  pressFromAnotherThread(Button::Pause);
+  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Paused);
+  const auto opens = std::count_if(engine().calls.begin(), engine().calls.end(),
+                                   [](const std::string& call) { return call.starts_with("open"); });
+  pressFromAnotherThread(Button::Play);
+  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+  EXPECT_EQ(std::count_if(engine().calls.begin(), engine().calls.end(),
+                          [](const std::string& call) { return call.starts_with("open"); }),
+            opens) << "resuming reloads nothing";
+  buttonWithConnection(page, 94)->RaiseClick();  // the play button clears the source...
+  pressFromAnotherThread(Button::Play);            // ...so a press within the pause loads again
+  advance(1000);
+  EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/001.mp3");
+}
+
+TEST_F(ControlsTest, PlaybackStatusFollowsThePlayer) {
+  MainPage& page = startAt(52, 43, 1);
+  auto& controls = p::SystemMediaTransportControls::GetForCurrentView();
+  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Opening);
+  EXPECT_EQ(controls.PlaybackStatus(), p::MediaPlaybackStatus::Paused);
+  engine().finishOpening();
+  Probe::player(page).Play();
+  EXPECT_EQ(controls.PlaybackStatus(), p::MediaPlaybackStatus::Playing);
+  engine().setBuffering(true);
+  EXPECT_EQ(controls.PlaybackStatus(), p::MediaPlaybackStatus::Paused);
+  engine().setBuffering(false);
+  Probe::player(page).Stop();
+  EXPECT_EQ(controls.PlaybackStatus(), p::MediaPlaybackStatus::Stopped);
+  Probe::player(page).Source(std::nullopt);
+  EXPECT_EQ(controls.PlaybackStatus(), p::MediaPlaybackStatus::Closed);
+  EXPECT_TRUE(controls.IsPlayEnabled() && controls.IsPauseEnabled() && controls.IsNextEnabled() &&
+              controls.IsPreviousEnabled());
+}
+
+TEST_F(ControlsTest, AFailedLoadShowsTheEditionsErrorTextOnce) {
+  MainPage& page = startAt(1, 40, 1);
+  engine().fail("404 Not Found");
+  auto boxes = p::MessageDialog::openDialogs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Content(), "Ошибка");
+  EXPECT_TRUE(boxes[0]->Title().empty());
+  boxes[0]->Close();
+  clock->runPending();
+  EXPECT_TRUE(p::MessageDialog::openDialogs().empty());
+  // The page stays usable: the next play loads the chapter again.
+  buttonWithConnection(page, 94)->RaiseClick();
+  advance(1000);
+  EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/russiansynodal/matthew/001.mp3");
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+TEST_F(ControlsTest, TheSlideshowCyclesThroughTenPictures) {
+  for (const std::int32_t first : {1, 9}) {
+    SCOPED_TRACE(first);
+    page_.reset();
+    MainPage& page = startAt(52, 40, 1);
+    EXPECT_EQ(Probe::fadeIn(page).Duration(), p::Milliseconds{30'000});
+    EXPECT_EQ(Probe::fadeOut(page).Duration(), p::Milliseconds{200});
+    const std::string shownFirst = Probe::picture(page).Source()->UriSource().AbsoluteUri();
+    EXPECT_GE(Probe::imageCount(page), 1);
+    EXPECT_LE(Probe::imageCount(page), 9);
+    EXPECT_EQ(shownFirst, "ms-appx:///images/" + std::to_string(Probe::imageCount(page)) + ".jpg");
+
+    Probe::imageCount(page) = first;
+    std::vector<std::string> shown;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      advance(30'200);  // one fade in and one fade out
+      shown.push_back(Probe::picture(page).Source()->UriSource().AbsoluteUri());
+    }
+    const std::vector<std::string> expected =
+        first == 1 ? std::vector<std::string>{"ms-appx:///images/2.jpg", "ms-appx:///images/3.jpg", "ms-appx:///images/4.jpg"}
+                   : std::vector<std::string>{"ms-appx:///images/10.jpg", "ms-appx:///images/1.jpg", "ms-appx:///images/2.jpg"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_LE(Probe::imageCount(page), 9);
+  }
+}
+
+TEST_F(ControlsTest, TheSettingsDialogShowsTheStoredChoiceWithoutStoringIt) {
+  for (const char* advanceSetting : {"No", "Yes", "YES"}) {
+    SCOPED_TRACE(advanceSetting);
+    page_.reset();
+    MainPage& page = startAt(31, 40, 1);
+    values().Insert("audioSpeed", 3.0);
+    values().Insert("loadNextChapter", std::string(advanceSetting));
+    const auto opens = engine().calls.size();
+    Probe::settings(page).RaiseClick();
+    auto dialog = p::ContentDialog::openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->CloseButtonText(), bible_Language::current_Language->get_close().str());
+    EXPECT_EQ(dialog->Width(), 500);
+    auto panel = std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->Children().Size(), 4u);
+    auto caption = std::dynamic_pointer_cast<p::TextBlock>(panel->Children().GetAt(0));
+    auto slider = std::dynamic_pointer_cast<p::Slider>(panel->Children().GetAt(1));
+    auto box = std::dynamic_pointer_cast<p::CheckBox>(panel->Children().GetAt(3));
+    EXPECT_EQ(caption->Text(), bible_Language::current_Language->get_audioSpeedRateText().str());
+    EXPECT_EQ(slider->Value(), 3);
+    EXPECT_EQ(box->IsChecked(), std::string(advanceSetting) == "Yes");
+    EXPECT_EQ(values().Lookup("audioSpeed"), p::PropertyValue(3.0)) << "building the dialog stores no speed";
+    EXPECT_EQ(stored("loadNextChapter"), advanceSetting);
+    EXPECT_EQ(engine().calls.size(), opens) << "opening the dialog restarts nothing";
+
+    // A move of the slider stores the step and restarts the chapter at its rate.
+    slider->Value(8);
+    EXPECT_EQ(values().Lookup("audioSpeed"), p::PropertyValue(8.0));
+    EXPECT_EQ(Probe::player(page).DefaultPlaybackRate(), 1.6);
+    EXPECT_FALSE(Probe::player(page).Source());
+    box->Toggle();
+    EXPECT_EQ(stored("loadNextChapter"), box->IsChecked().value() ? "Yes" : "No");
+    dialog->Hide();
+    advance(1000);
+    EXPECT_FALSE(p::ContentDialog::openDialog());
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/hindi/matthew/001.mp3");
+  }
+}
+
+TEST_F(ControlsTest, LinksOpenTheReviewPageAndTheWebSite) {
+  MainPage& page = startAt(52, 40, 1);
+  buttonWithConnection(page, 87)->RaiseClick();
+  buttonWithConnection(page, 90)->RaiseClick();
+  clock->runPending();
+  EXPECT_EQ(launcher->launched, (std::vector<std::string>{"ms-windows-store://review/?ProductId=" + App::storeLink,
+                                                          "https://sonavel.example"}));
+  launcher->answer = false;  // a refused launch changes and shows nothing
+  buttonWithConnection(page, 90)->RaiseClick();
+  clock->runPending();
+  EXPECT_TRUE(p::MessageDialog::openDialogs().empty());
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+TEST_F(ControlsTest, FeedbackDraftsAnEmailOrShowsTheAddressOnAConsole) {
+  MainPage& page = startAt(52, 40, 1);
+  buttonWithConnection(page, 86)->RaiseClick();
+  clock->runPending();
+  ASSERT_EQ(launcher->composed.size(), 1u);
+  EXPECT_EQ(launcher->composed[0].Subject, "W11: Harkwell");
+  ASSERT_EQ(launcher->composed[0].To.size(), 1u);
+  EXPECT_EQ(launcher->composed[0].To[0].Address, App::emailAddress);
+  EXPECT_TRUE(launcher->composed[0].Body.empty());
+
+  App::isXBox = true;
+  buttonWithConnection(page, 86)->RaiseClick();
+  auto boxes = p::MessageDialog::openDialogs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Content(), App::emailAddress);
+  boxes[0]->Close();
+  clock->runPending();
+  EXPECT_EQ(launcher->composed.size(), 1u);
+}
+
+TEST_F(ControlsTest, FullScreenToggles) {
+  MainPage& page = startAt(52, 40, 1);
+  Probe::fullScreen(page).RaiseClick();
+  EXPECT_TRUE(view->fullScreen);
+  Probe::fullScreen(page).RaiseClick();
+  EXPECT_FALSE(view->fullScreen);
+  view->refuseFullScreen = true;
+  Probe::fullScreen(page).RaiseClick();
+  EXPECT_FALSE(view->fullScreen);
+}
+
+TEST_F(ControlsTest, AConsoleLayoutHidesFullScreenAndMovesThePlayer) {
+  App::isXBox = true;
+  MainPage& page = startAt(52, 40, 1);
+  EXPECT_EQ(Probe::fullScreen(page).Visibility(), p::Visibility::Collapsed);
+  EXPECT_EQ(Probe::player(page).Margin(), (p::Thickness{0, -5, 0, -28}));
+  EXPECT_EQ(Probe::player(page).Height(), 115);
+  EXPECT_EQ(Probe::player(page).Width(), 500);
+  EXPECT_EQ(Probe::settings(page).Margin(), (p::Thickness{10, 90, 0, 0}));
+}
+
+TEST_F(ControlsTest, FocusMovesToTheNeutralButtonAfterStart) {
+  page_.reset();
+  values().Insert("currentBibleInUse", 52);
+  MainPage& page = start();
+  EXPECT_NE(p::Control::focusedControl(), &Probe::focusTarget(page));
+  advance(100);
+  EXPECT_EQ(p::Control::focusedControl(), &Probe::focusTarget(page));
+}
+
+}  // namespace
+}  // namespace Sonavel
