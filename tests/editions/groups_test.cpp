@@ -87,6 +87,9 @@ TEST(GroupParticulars, InvisibleCharactersAndEndBlanksSurvive) {
               kurdish.get_settingsPageVerse2().str().find(zwnj) != std::string::npos);
   EXPECT_TRUE(kurdish.get_settingsPageVerse2().view().ends_with(' '));
   EXPECT_TRUE(Record("Punjabi").get_settingsPageVerse1().view().ends_with(' '));
+  EXPECT_TRUE(Record("Zulu").bookName[22].view().starts_with(' '));
+  EXPECT_FALSE(Record("Zulu").bookName[22].view().starts_with("  "));
+  EXPECT_TRUE(Record("Jamaican").get_settingsPageVerse1().view().ends_with(' '));
   const Record malayalam("Malayalam");
   for (std::size_t book : {7, 11, 12}) EXPECT_NE(malayalam.bookName[book].str().find(zwnj), std::string::npos) << book;
   EXPECT_NE(malayalam.get_settingsPageVerse1().str().find("\u200D"), std::string::npos);
@@ -125,6 +128,8 @@ TEST(GroupParticulars, LookAlikeLettersAreKept) {
 TEST(GroupParticulars, KeysOfOneGroupShareItsTexts) {
   const char* const groups[][5] = {
       {"Amharic", "AmharicTigrinya", "AmharicDawro", "AmharicGamo", "AmharicGofa"},
+      {"Dutch", "Dutch1939", "Dutch2007", "Dutch", "Dutch"},
+      {"PapuaNewGuinea", "PapuaNewGuineaTokPisin", "PapuaNewGuinea", "PapuaNewGuinea", "PapuaNewGuinea"},
       {"ChineseSimplified", "ChineseTraditional", "ChineseSimplifiedNew", "ChineseTraditionalERV",
        "ChineseTraditionalNew"},
   };
