@@ -1,0 +1,571 @@
+"""Tests of tools/demo-audio-server: each starts the real server on a free port with a temporary data folder
+and talks HTTPS to it, verified against the server's own CA."""
+import http.client
+import importlib.machinery
+import importlib.util
+import os
+import pwd
+import re
+import shutil
+import signal
+import socket
+import ssl
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import types
+import unittest
+from pathlib import Path
+
+SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "demo-audio-server"
+PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+LISTENING = re.compile(r"listening on https://127\.0\.0\.1:(\d+)/")
+FAULT_SECONDS = 1.0
+
+
+def load_script():
+    loader = importlib.machinery.SourceFileLoader("demo_audio_server", str(SCRIPT))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    writes_bytecode, sys.dont_write_bytecode = sys.dont_write_bytecode, True  # keep tools/ clean
+    try:
+        loader.exec_module(module)
+    finally:
+        sys.dont_write_bytecode = writes_bytecode
+    return module
+
+
+class Server:
+    """The server as a child process, bounded by --stop-after in case a test never stops it."""
+
+    def __init__(self, data_dir, *arguments, env=None):
+        self.data_dir = Path(data_dir)
+        self.log_path = self.data_dir.parent / f"{self.data_dir.name}-{time.monotonic_ns()}.log"
+        self._log = open(self.log_path, "w")
+        self.process = subprocess.Popen(
+            [PYTHON, str(SCRIPT), "--port", "0", "--data-dir", str(data_dir), "--stop-after", "120", *arguments],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self._log, env=env)
+        deadline = time.monotonic() + 20
+        while True:
+            found = LISTENING.search(self.log())
+            if found:
+                self.port = int(found[1])
+                break
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                self.stop()
+                raise AssertionError(f"server did not start:\n{self.log()}")
+            time.sleep(0.05)
+
+    def log(self):
+        return self.log_path.read_text()
+
+    def wait_for_log(self, pattern, seconds=5):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            found = re.search(pattern, self.log(), re.MULTILINE)
+            if found:
+                return found
+            time.sleep(0.05)
+        raise AssertionError(f"no log line matching {pattern!r} in:\n{self.log()}")
+
+    @property
+    def ca_file(self):
+        return str(self.data_dir / "ca.crt")
+
+    def context(self):
+        return ssl.create_default_context(cafile=self.ca_file)
+
+    def connection(self, timeout=10):
+        return http.client.HTTPSConnection("127.0.0.1", self.port, context=self.context(), timeout=timeout)
+
+    def request(self, method, path, headers=None, connection=None):
+        """(status, headers, body) of one request."""
+        own = connection is None
+        connection = connection or self.connection()
+        try:
+            connection.request(method, path, headers=headers or {})
+            response = connection.getresponse()
+            return response.status, response.headers, response.read()
+        finally:
+            if own:
+                connection.close()
+
+    def peer_certificate(self, server_hostname):
+        with socket.create_connection(("127.0.0.1", self.port), timeout=10) as raw:
+            with self.context().wrap_socket(raw, server_hostname=server_hostname) as tls:
+                return tls.getpeercert(binary_form=True)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self._log.close()
+        return self.process.returncode
+
+
+def read_until_closed(response):
+    """The body bytes that arrived before the connection ended, cleanly or not."""
+    received = b""
+    try:
+        while True:
+            chunk = response.read1(4096) if hasattr(response, "read1") else response.read(4096)
+            if not chunk:
+                break
+            received += chunk
+    except (http.client.IncompleteRead, ssl.SSLError, ConnectionError) as error:
+        received += getattr(error, "partial", b"")
+    return received
+
+
+# MPEG audio Layer III frame header tables: kbit/s by index for MPEG-1 and MPEG-2/2.5, Hz by version.
+BITRATES = {3: (0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320),
+            2: (0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160)}
+BITRATES[0] = BITRATES[2]
+SAMPLE_RATES = {3: (44100, 48000, 32000), 2: (22050, 24000, 16000), 0: (11025, 12000, 8000)}
+
+
+def mp3_seconds(data):
+    """Plays the frames through by their headers: the duration, failing on anything that is not MP3."""
+    position = 0
+    if data[:3] == b"ID3":
+        size = 0
+        for byte in data[6:10]:
+            size = size << 7 | byte & 0x7F
+        position = 10 + size + (10 if data[5] & 0x10 else 0)
+    seconds, frames = 0.0, 0
+    while position + 4 <= len(data):
+        if data[position:position + 3] == b"TAG" and len(data) - position == 128:
+            break  # a trailing ID3v1 tag
+        header = int.from_bytes(data[position:position + 4], "big")
+        if header >> 21 != 0x7FF:
+            raise AssertionError(f"no MP3 frame at byte {position} of {len(data)}")
+        version, layer = header >> 19 & 3, header >> 17 & 3
+        bitrate_index, rate_index, padding = header >> 12 & 15, header >> 10 & 3, header >> 9 & 1
+        if version == 1 or layer != 1 or bitrate_index in (0, 15) or rate_index == 3:
+            raise AssertionError(f"not a Layer III frame header at byte {position}: {header:08x}")
+        rate = SAMPLE_RATES[version][rate_index]
+        samples = 1152 if version == 3 else 576
+        position += samples // 8 * BITRATES[version][bitrate_index] * 1000 // rate + padding
+        seconds += samples / rate
+        frames += 1
+    if frames == 0 or position != len(data) and data[position:position + 3] != b"TAG":
+        raise AssertionError(f"MP3 frames end at byte {position} of {len(data)}")
+    return seconds
+
+
+def looks_like_mp3(data):
+    return data[:3] == b"ID3" or (len(data) > 1 and data[0] == 0xFF and data[1] & 0xE0 == 0xE0)
+
+
+FAULTS = {
+    "/Harkwell/greek/": "500",
+    "/Harkwell/hebrew/genesis/001.mp3": "truncate",
+    "/Harkwell/hebrew/genesis/002.mp3": "stall",
+    "/Harkwell/hebrew/genesis/003.mp3": "garbage",
+    "/Harkwell/hebrew/genesis/004.mp3": "hang",
+}
+
+shared = None  # the server most tests talk to, with the fault hooks above
+
+
+def setUpModule():
+    global shared, shared_folder
+    shared_folder = tempfile.TemporaryDirectory(prefix="demo-audio-server-")
+    fault_arguments = [argument for prefix, kind in FAULTS.items() for argument in ("--fault", f"{prefix}={kind}")]
+    shared = Server(Path(shared_folder.name) / "data", "--fault-seconds", str(FAULT_SECONDS), *fault_arguments)
+
+
+def tearDownModule():
+    shared.stop()
+    shared_folder.cleanup()
+
+
+class ChapterTest(unittest.TestCase):
+    def test_offered_chapters_are_mp3_of_a_few_seconds(self):
+        for path in ("/Harkwell/englishkj/genesis/001.mp3",
+                     "/Harkwell/russiansynodal/1samuel/017.mp3",
+                     "/Harkwell/papuanewguinea/songofsolomon/008.mp3",
+                     "/Harkwell/latin/psalms/150.mp3",
+                     "/Harkwell/chinesetraditional/obadiah/001.mp3",
+                     "/Harkwell/englishasv/revelation/022.mp3"):
+            with self.subTest(path=path):
+                status, headers, body = shared.request("GET", path)
+                self.assertEqual(status, 200)
+                self.assertEqual(headers["Content-Type"], "audio/mpeg")
+                self.assertEqual(headers["Accept-Ranges"], "bytes")
+                self.assertEqual(int(headers["Content-Length"]), len(body))
+                self.assertTrue(looks_like_mp3(body), body[:4])
+                self.assertTrue(6 <= mp3_seconds(body) <= 10, mp3_seconds(body))
+
+    def test_concurrent_first_requests_all_get_the_complete_file(self):
+        path, results, start = "/Harkwell/latin/lamentations/005.mp3", [], threading.Barrier(8)
+
+        def fetch(delay):
+            start.wait(5)
+            time.sleep(delay)  # spread over the time the file takes to make
+            results.append(shared.request("GET", path))
+
+        threads = [threading.Thread(target=fetch, args=(0.04 * i,)) for i in range(8)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join(30)
+        self.assertEqual([status for status, _, _ in results], [200] * 8)
+        bodies = {body for _, _, body in results}
+        self.assertEqual(len(bodies), 1, "requests racing the first making saw different files")
+        body = bodies.pop()
+        mp3_seconds(body)
+        self.assertEqual(shared.request("GET", path)[2], body)
+
+    def test_stalled_clients_do_not_block_others(self):
+        # One client never starts its TLS handshake, another never finishes its request line.
+        silent = socket.create_connection(("127.0.0.1", shared.port), timeout=10)
+        half = shared.context().wrap_socket(socket.create_connection(("127.0.0.1", shared.port), timeout=10),
+                                            server_hostname="127.0.0.1")
+        try:
+            half.sendall(b"GET /Harkwell/englishkj/genesis/001.mp3 HT")
+            status, _, body = shared.request("GET", "/Harkwell/englishkj/genesis/002.mp3")
+            self.assertEqual(status, 200)
+            self.assertTrue(looks_like_mp3(body))
+        finally:
+            silent.close()
+            half.close()
+
+    def test_each_request_is_logged_with_status_and_bytes(self):
+        for path in ("/Harkwell/englishkj/john/003.mp3", "/Harkwell/englishkj/john/099.mp3"):
+            with self.subTest(path=path):
+                status, _, body = shared.request("GET", path)
+                line = shared.wait_for_log(
+                    rf"^\d{{4}}-\d\d-\d\dT\d\d:\d\d:\d\d\S* 127\.0\.0\.1:\d+ GET {re.escape(path)} {status} (\d+)$")
+                self.assertEqual(int(line[1]), len(body))
+
+
+class RangeTest(unittest.TestCase):
+    PATH = "/Harkwell/englishkj/exodus/020.mp3"
+
+    def test_byte_ranges_and_head(self):
+        _, headers, full = shared.request("GET", self.PATH)
+        size, etag = len(full), headers["ETag"]
+        cases = [
+            # method, request headers, status, expected body slice (None: empty), Content-Range
+            ("GET", {"Range": "bytes=0-99"}, 206, full[:100], f"bytes 0-99/{size}"),
+            ("GET", {"Range": "bytes=100-"}, 206, full[100:], f"bytes 100-{size - 1}/{size}"),
+            ("GET", {"Range": "bytes=-50"}, 206, full[-50:], f"bytes {size - 50}-{size - 1}/{size}"),
+            ("GET", {"Range": f"bytes={size - 5}-{size + 100}"}, 206, full[-5:], f"bytes {size - 5}-{size - 1}/{size}"),
+            ("GET", {"Range": f"bytes=-{size + 10}"}, 206, full, f"bytes 0-{size - 1}/{size}"),
+            ("GET", {"Range": f"bytes={size - 1}-{size - 1}"}, 206, full[-1:], f"bytes {size - 1}-{size - 1}/{size}"),
+            ("GET", {"Range": f"bytes={size}-"}, 416, None, f"bytes */{size}"),
+            ("GET", {"Range": f"bytes={size + 7}-{size + 9}"}, 416, None, f"bytes */{size}"),
+            ("GET", {"Range": "bytes=-0"}, 416, None, f"bytes */{size}"),
+            # Ranges this server does not understand are ignored: the whole file.
+            ("GET", {"Range": "bytes=9-3"}, 200, full, None),
+            ("GET", {"Range": "bytes=0-1,5-6"}, 200, full, None),
+            ("GET", {"Range": "items=0-5"}, 200, full, None),
+            # A range is only for the copy the client already has.
+            ("GET", {"Range": "bytes=10-19", "If-Range": etag}, 206, full[10:20], f"bytes 10-19/{size}"),
+            ("GET", {"Range": "bytes=10-19", "If-Range": '"stale"'}, 200, full, None),
+            ("HEAD", {}, 200, None, None),
+            ("HEAD", {"Range": "bytes=0-99"}, 206, None, f"bytes 0-99/{size}"),
+            # After HEAD the same connection must still be in step.
+            ("GET", {"Range": "bytes=0-9"}, 206, full[:10], f"bytes 0-9/{size}"),
+        ]
+        connection = shared.connection()  # one keep-alive connection: a wrong length breaks later cases
+        try:
+            for method, request_headers, status, body, content_range in cases:
+                with self.subTest(method=method, headers=request_headers):
+                    got_status, got_headers, got_body = shared.request(method, self.PATH, request_headers,
+                                                                       connection)
+                    self.assertEqual(got_status, status)
+                    self.assertEqual(got_headers.get("Content-Range"), content_range)
+                    self.assertEqual(got_headers["Accept-Ranges"], "bytes")
+                    if status != 416:
+                        self.assertEqual(got_headers["Content-Type"], "audio/mpeg")
+                    if method == "HEAD":
+                        self.assertEqual(got_body, b"")
+                        self.assertEqual(int(got_headers["Content-Length"]), size if status == 200 else 100)
+                    elif body is not None:
+                        self.assertEqual(got_body, body)
+                        self.assertEqual(int(got_headers["Content-Length"]), len(body))
+        finally:
+            connection.close()
+
+
+class RejectionTest(unittest.TestCase):
+    def test_anything_but_an_offered_chapter_is_not_found(self):
+        for path in ("/", "/Harkwell/", "/Harkwell/englishkj/genesis/",
+                     "/Harkwell/klingon/genesis/001.mp3",          # no such edition
+                     "/Harkwell/EnglishKJ/genesis/001.mp3",        # edition keys are lower-cased
+                     "/Harkwell/englishkj/genesys/001.mp3",        # no such book
+                     "/Harkwell/englishkj/song%20of%20solomon/001.mp3",
+                     "/Harkwell/englishkj/Genesis/001.mp3",
+                     "/Harkwell/englishkj/genesis/000.mp3",        # chapter 0
+                     "/Harkwell/englishkj/genesis/051.mp3",        # one past the book's count
+                     "/Harkwell/englishkj/obadiah/002.mp3",
+                     "/Harkwell/englishkj/psalms/151.mp3",
+                     "/Harkwell/englishkj/genesis/1.mp3",          # not padded to three digits
+                     "/Harkwell/englishkj/genesis/0001.mp3",
+                     "/Harkwell/englishkj/genesis/001.wav",
+                     "/Harkwell/englishkj/genesis/001.mp3/",
+                     "/harkwell/englishkj/genesis/001.mp3",
+                     "/Harkwell/../etc/passwd",
+                     "/Harkwell/%2e%2e/%2e%2e/etc/passwd",
+                     "/Harkwell/englishkj/%2e%2e/genesis/001.mp3",
+                     "/Harkwell/englishkj/genesis/../genesis/001.mp3",
+                     "/Harkwell/englishkj/genesis/%30%30%31.mp3"):
+            with self.subTest(path=path):
+                status, headers, body = shared.request("GET", path)
+                self.assertEqual(status, 404)
+                self.assertNotEqual(headers["Content-Type"], "audio/mpeg")
+                self.assertFalse(looks_like_mp3(body))
+
+    def test_methods_other_than_get_and_head_are_not_allowed(self):
+        for method in ("POST", "PUT", "DELETE", "PATCH", "OPTIONS", "BREW"):
+            with self.subTest(method=method):
+                connection = shared.connection()
+                try:
+                    connection.request(method, "/Harkwell/englishkj/genesis/001.mp3", body=b"x" * 10)
+                    response = connection.getresponse()
+                    response.read()
+                    self.assertEqual(response.status, 405)
+                    self.assertEqual(response.headers["Allow"], "GET, HEAD")
+                finally:
+                    connection.close()
+
+
+class FaultHookTest(unittest.TestCase):
+    def test_500_applies_to_everything_under_its_prefix(self):
+        for path, status in (("/Harkwell/greek/genesis/001.mp3", 500), ("/Harkwell/greek/nothing", 500),
+                             ("/Harkwell/german/genesis/001.mp3", 200)):
+            with self.subTest(path=path):
+                self.assertEqual(shared.request("GET", path)[0], status)
+
+    def test_truncate_announces_the_full_length_and_sends_half(self):
+        connection = shared.connection()
+        try:
+            connection.request("GET", "/Harkwell/hebrew/genesis/001.mp3")
+            response = connection.getresponse()
+            self.assertEqual(response.status, 200)
+            length = int(response.headers["Content-Length"])
+            received = read_until_closed(response)
+        finally:
+            connection.close()
+        self.assertGreater(length, 10000)
+        self.assertEqual(len(received), length // 2)
+        self.assertTrue(looks_like_mp3(received))
+
+    def test_stall_sends_a_few_bytes_then_nothing_until_it_closes(self):
+        connection = shared.connection()
+        try:
+            began = time.monotonic()
+            connection.request("GET", "/Harkwell/hebrew/genesis/002.mp3")
+            response = connection.getresponse()
+            self.assertEqual(response.status, 200)
+            length = int(response.headers["Content-Length"])
+            first = response.read(16)
+            self.assertLess(time.monotonic() - began, FAULT_SECONDS, "the first bytes must come before the stall")
+            received = first + read_until_closed(response)
+            elapsed = time.monotonic() - began
+        finally:
+            connection.close()
+        self.assertTrue(looks_like_mp3(received))
+        self.assertLess(len(received), min(4096, length))
+        self.assertGreaterEqual(elapsed, FAULT_SECONDS * 0.9)
+
+    def test_garbage_is_claimed_as_audio_but_holds_no_frame(self):
+        status, headers, body = shared.request("GET", "/Harkwell/hebrew/genesis/003.mp3")
+        self.assertEqual(status, 200)
+        self.assertEqual(headers["Content-Type"], "audio/mpeg")
+        self.assertEqual(int(headers["Content-Length"]), len(body))
+        self.assertGreater(len(body), 1000)
+        self.assertNotIn(b"\xff", body)
+        self.assertNotEqual(body[:3], b"ID3")
+
+    def test_hang_never_answers_and_closes_later(self):
+        connection = shared.connection()
+        try:
+            began = time.monotonic()
+            connection.request("GET", "/Harkwell/hebrew/genesis/004.mp3")
+            with self.assertRaises((http.client.RemoteDisconnected, ssl.SSLError, ConnectionError)):
+                connection.getresponse()
+            elapsed = time.monotonic() - began
+        finally:
+            connection.close()
+        self.assertGreaterEqual(elapsed, FAULT_SECONDS * 0.9)
+        self.assertLess(elapsed, FAULT_SECONDS + 5)
+
+    def test_malformed_fault_rules_are_refused(self):
+        for rule in ("/x=explode", "/x", "x=500", "/x=", "=stall"):
+            with self.subTest(rule=rule):
+                result = subprocess.run([PYTHON, str(SCRIPT), "--port", "0", "--fault", rule, "--stop-after", "5"],
+                                        capture_output=True, text=True, timeout=20)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("--fault", result.stderr)
+
+
+class CertificateTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory(prefix="demo-audio-server-ca-")
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+
+    def print_ca(self, data_dir=None, env=None):
+        folder = ["--data-dir", str(data_dir)] if data_dir else []
+        result = subprocess.run([PYTHON, str(SCRIPT), *folder, "--print-ca"], capture_output=True, text=True,
+                                timeout=30, env=env)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.strip()
+
+    def start(self, data_dir):
+        server = Server(data_dir)
+        self.addCleanup(server.stop)
+        return server
+
+    def test_ca_is_made_once_and_reused(self):
+        data = self.folder / "data"
+        self.assertEqual(self.print_ca(data), str(data / "ca.crt"))
+        files = {name: (data / name).read_bytes() for name in ("ca.crt", "ca.key", "server.crt", "server.key")}
+        for key in ("ca.key", "server.key"):
+            self.assertEqual(stat.S_IMODE((data / key).stat().st_mode), 0o600, key)
+
+        first = self.start(data)
+        presented = first.peer_certificate("localhost")
+        self.assertEqual(first.stop(), 0)
+        second = self.start(data)
+        self.assertEqual(second.peer_certificate("localhost"), presented)
+        self.assertEqual({name: (data / name).read_bytes() for name in files}, files)
+
+    def test_certificate_names_localhost_and_loopback_only(self):
+        server = self.start(self.folder / "data")
+        for name in ("localhost", "127.0.0.1"):
+            with self.subTest(name=name):
+                self.assertTrue(server.peer_certificate(name))
+        with self.assertRaises(ssl.SSLCertVerificationError):
+            server.peer_certificate("audio.example")
+
+    def test_a_missing_or_foreign_server_certificate_is_issued_again_by_the_same_ca(self):
+        other = self.folder / "other"
+        self.print_ca(other)
+        for case in ("missing", "foreign"):
+            with self.subTest(case=case):
+                data = self.folder / case
+                self.print_ca(data)
+                ca = (data / "ca.crt").read_bytes()
+                for name in ("server.crt", "server.key"):
+                    if case == "missing":
+                        (data / name).unlink()
+                    else:
+                        shutil.copyfile(other / name, data / name)
+                server = self.start(data)
+                server.peer_certificate("localhost")  # verified against this folder's CA
+                self.assertEqual((data / "ca.crt").read_bytes(), ca)
+
+    def test_print_ca_uses_the_xdg_data_folder(self):
+        env = dict(os.environ, XDG_DATA_HOME=str(self.folder / "xdg"))
+        path = self.print_ca(env=env)
+        self.assertEqual(path, str(self.folder / "xdg" / "sonavel-demo-server" / "ca.crt"))
+        self.assertTrue(Path(path).is_file())
+
+
+class DataFolderTest(unittest.TestCase):
+    def test_default_folder_belongs_to_the_invoking_user(self):
+        script = load_script()
+        alice = types.SimpleNamespace(pw_name="alice", pw_uid=1000, pw_gid=1000, pw_dir="/home/alice")
+
+        def getpwnam(name):
+            if name == "alice":
+                return alice
+            raise KeyError(name)
+
+        def stat_owned_by(uid):
+            return lambda path: types.SimpleNamespace(st_uid=uid)
+
+        cases = [
+            # environment, effective uid, owner of XDG_DATA_HOME, expected folder
+            ({"XDG_DATA_HOME": "/data/u", "HOME": "/home/u"}, 1000, 1000, "/data/u"),
+            ({"HOME": "/home/u"}, 1000, 1000, "/home/u/.local/share"),
+            ({"XDG_DATA_HOME": "relative/data", "HOME": "/home/u"}, 1000, 1000, "/home/u/.local/share"),
+            # Under sudo: the invoking user's folder, not root's.
+            ({"SUDO_USER": "alice", "HOME": "/root"}, 0, 0, "/home/alice/.local/share"),
+            ({"SUDO_USER": "alice", "HOME": "/root", "XDG_DATA_HOME": "/root/.local/share"}, 0, 0,
+             "/home/alice/.local/share"),
+            ({"SUDO_USER": "alice", "HOME": "/root", "XDG_DATA_HOME": "/data/alice"}, 0, 1000, "/data/alice"),
+            # Not root after all, or an unknown user: the environment as it stands.
+            ({"SUDO_USER": "alice", "HOME": "/home/bob"}, 1001, 1001, "/home/bob/.local/share"),
+            ({"SUDO_USER": "mallory", "HOME": "/root"}, 0, 0, "/root/.local/share"),
+        ]
+        for environ, euid, owner, expected in cases:
+            with self.subTest(environ=environ, euid=euid):
+                folder = script.default_data_dir(environ, euid, getpwnam, stat_owned_by(owner))
+                self.assertEqual(folder, Path(expected) / "sonavel-demo-server")
+
+    @unittest.skipUnless(os.geteuid() == 0, "needs root to act as sudo does")
+    def test_under_sudo_the_server_runs_as_the_invoking_user(self):
+        try:
+            nobody = pwd.getpwnam("nobody")
+        except KeyError:
+            self.skipTest("no user 'nobody'")
+        folder = tempfile.TemporaryDirectory(prefix="demo-audio-server-sudo-")
+        self.addCleanup(folder.cleanup)
+        os.chmod(folder.name, 0o711)
+        data = Path(folder.name) / "data"
+        data.mkdir()
+        os.chown(data, nobody.pw_uid, nobody.pw_gid)
+        server = Server(data, env=dict(os.environ, SUDO_USER="nobody", SUDO_UID=str(nobody.pw_uid)))
+        self.addCleanup(server.stop)
+        status, _, _ = server.request("GET", "/Harkwell/englishkj/ruth/004.mp3")
+        self.assertEqual(status, 200)
+        owners = {path.name: path.stat().st_uid for path in data.rglob("*") if path.is_file()}
+        self.assertIn("004.mp3", owners)
+        self.assertEqual(set(owners.values()), {nobody.pw_uid}, owners)
+        uid_line = next(line for line in Path(f"/proc/{server.process.pid}/status").read_text().splitlines()
+                        if line.startswith("Uid:"))
+        self.assertEqual(set(uid_line.split()[1:]), {str(nobody.pw_uid)})
+
+
+class LifecycleTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory(prefix="demo-audio-server-life-")
+        self.addCleanup(folder.cleanup)
+        self.data = Path(folder.name) / "data"
+
+    def test_signals_stop_the_server_cleanly(self):
+        for signum in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=signum.name):
+                server = Server(self.data)
+                self.addCleanup(server.stop)
+                server.process.send_signal(signum)
+                self.assertEqual(server.process.wait(10), 0)
+                self.assertIn("stopped", server.log())
+
+    def test_stop_after_ends_the_server_by_itself(self):
+        result = subprocess.run([PYTHON, str(SCRIPT), "--port", "0", "--data-dir", str(self.data),
+                                 "--stop-after", "0.5"], capture_output=True, text=True, timeout=20)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("stopped", result.stderr)
+
+    def test_a_port_in_use_is_reported(self):
+        result = subprocess.run([PYTHON, str(SCRIPT), "--port", str(shared.port), "--data-dir", str(self.data),
+                                 "--stop-after", "5"], capture_output=True, text=True, timeout=20)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"cannot listen on 127.0.0.1:{shared.port}", result.stderr)
+
+    def test_without_espeak_ng_a_chapter_is_a_tone_alone(self):
+        tools = self.data.parent / "bin"
+        tools.mkdir()
+        for tool in ("openssl", "lame"):
+            os.symlink(shutil.which(tool), tools / tool)
+        server = Server(self.data, env=dict(os.environ, PATH=str(tools)))
+        self.addCleanup(server.stop)
+        status, headers, body = server.request("GET", "/Harkwell/englishkj/jude/001.mp3")
+        self.assertEqual(status, 200)
+        self.assertTrue(6 <= mp3_seconds(body) <= 10)
+
+
+if __name__ == "__main__":
+    unittest.main()
