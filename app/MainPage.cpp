@@ -255,6 +255,12 @@ p::FireAndForget MainPage::createComboBoxes() {
     chapterComboBox->Items().Append(
         listEntry(bible_Language::ConvertNumerals(std::to_string(chapter)), chapter == curChap));
 
+  // The lists of an edition written right to left read right to left.
+  const auto direction = bible_Language::isArabicTypeLanguage(setThisLan) ? p::FlowDirection::RightToLeft
+                                                                          : p::FlowDirection::LeftToRight;
+  for (p::ComboBox* list : {languageComboBox.get(), bookComboBox.get(), chapterComboBox.get()})
+    list->FlowDirection(direction);
+
   co_await p::delay(100ms);
   if (generation == rebuildGeneration) attachListHandlers();
 }

@@ -251,6 +251,11 @@ bool applyAttribute(Object& target, std::string_view name, std::string_view valu
     element->Visibility(toEnum<Visibility>(value, {{"Visible", Visibility::Visible}, {"Collapsed", Visibility::Collapsed}}));
     return true;
   }
+  if (name == "FlowDirection") {
+    element->FlowDirection(toEnum<FlowDirection>(
+        value, {{"LeftToRight", FlowDirection::LeftToRight}, {"RightToLeft", FlowDirection::RightToLeft}}));
+    return true;
+  }
   if (name == "HorizontalAlignment") {
     element->HorizontalAlignment(toEnum<HorizontalAlignment>(
         value, {{"Left", HorizontalAlignment::Left}, {"Center", HorizontalAlignment::Center},

@@ -229,6 +229,17 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
   }
 }
 
+TEST_F(PageTest, ListsOfARightToLeftEditionReadRightToLeft) {
+  storeChoice(values(), 44, 40, 1);  // Arabic
+  MainPage& page = start();
+  advance(300);
+  EXPECT_EQ(Probe::books(page).FlowDirection(), p::FlowDirection::RightToLeft);
+  pick(Probe::editions(page), 51);  // English KJ
+  advance(300);
+  EXPECT_EQ(Probe::books(page).FlowDirection(), p::FlowDirection::LeftToRight);
+  EXPECT_EQ(Probe::chapters(page).FlowDirection(), p::FlowDirection::LeftToRight);
+}
+
 TEST_F(PageTest, MarkupLoadsOnceAndConnectsByIdentifier) {
   MainPage& page = start();
   auto& editions = Probe::editions(page);

@@ -144,6 +144,24 @@ TEST(GroupParticulars, KeysOfOneGroupShareItsTexts) {
   EXPECT_EQ(Record("Afrikaans").get_fromSelfToDanish1819(), Record("Afrikaans").get_fromSelfToDutch());
 }
 
+TEST(GroupParticulars, TagalogWritesTheFilipinoTexts) {
+  const Record filipino("Filipino");
+  const Record tagalog("Tagalog");
+  EXPECT_EQ(tagalog.bookName, filipino.bookName);
+  EXPECT_EQ(tagalog.get_reloadNextChapterAudio(), filipino.get_reloadNextChapterAudio());
+  EXPECT_EQ(tagalog.get_languageCode(), "tl");
+  EXPECT_EQ(filipino.get_languageCode(), "fil");
+}
+
+// Numbered books of editions with native digits carry those digits, not ASCII ones.
+TEST(GroupParticulars, NumberedBooksOfNativeDigitEditionsUseNoAsciiDigits) {
+  for (const char* key : {"Burmese", "Nepali", "Khmer"}) {
+    const Record r(key);
+    for (std::size_t book : {9, 10, 46, 62})
+      EXPECT_EQ(r.bookName[book].view().find_first_of("0123456789"), std::string_view::npos) << key << " " << book;
+  }
+}
+
 TEST(GroupParticulars, HebrewNumberedBooksShareAbbreviations) {
   const Record hebrew("Hebrew");
   EXPECT_EQ(hebrew.shortBookName[9], hebrew.shortBookName[10]);

@@ -53,6 +53,7 @@ enum class FocusState : std::int32_t { Unfocused = 0, Pointer = 1, Keyboard = 2,
 enum class TextWrapping : std::int32_t { NoWrap = 1, Wrap = 2, WrapWholeWords = 3 };
 enum class Orientation : std::int32_t { Vertical = 0, Horizontal = 1 };
 enum class Stretch : std::int32_t { None = 0, Fill = 1, Uniform = 2, UniformToFill = 3 };
+enum class FlowDirection : std::int32_t { LeftToRight = 0, RightToLeft = 1 };
 
 // Left, top, right, bottom, in device-independent pixels.
 struct Thickness {
@@ -113,6 +114,9 @@ class FrameworkElement : public UIElement {
   void HorizontalAlignment(platform::HorizontalAlignment value) { setProperty(horizontal_, value, "HorizontalAlignment"); }
   platform::VerticalAlignment VerticalAlignment() const noexcept { return vertical_; }
   void VerticalAlignment(platform::VerticalAlignment value) { setProperty(vertical_, value, "VerticalAlignment"); }
+  // The direction text and items run in: right to left for the scripts written that way.
+  platform::FlowDirection FlowDirection() const noexcept { return flow_; }
+  void FlowDirection(platform::FlowDirection value) { setProperty(flow_, value, "FlowDirection"); }
 
   // The element that holds this one in its children or content; null at the root.
   FrameworkElement* Parent() const noexcept { return parent_; }
@@ -125,6 +129,7 @@ class FrameworkElement : public UIElement {
   double height_ = std::numeric_limits<double>::quiet_NaN();
   platform::HorizontalAlignment horizontal_ = platform::HorizontalAlignment::Stretch;
   platform::VerticalAlignment vertical_ = platform::VerticalAlignment::Stretch;
+  platform::FlowDirection flow_ = platform::FlowDirection::LeftToRight;
   FrameworkElement* parent_ = nullptr;
 };
 
