@@ -54,11 +54,4 @@ struct GroupTexts final {
 #undef TIRSEL_GROUP_ARRAYS
 };
 
-// The default group's texts under another group's language code: the texts of a group whose
-// own texts are English throughout.
-constexpr GroupTexts with_language_code(GroupTexts texts, GroupText code) {
-  texts.languageCode = code;
-  return texts;
-}
-
 }  // namespace tirsel::groups
