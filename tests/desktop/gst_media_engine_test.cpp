@@ -1,0 +1,448 @@
+// The GStreamer engine against the demo audio server over HTTPS on 127.0.0.1: real decoding, real
+// time on a synchronised fake sink, reports arriving on a UI thread of the test's own.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sonavel/desktop/gst_media_engine.hpp"
+#include "sonavel/platform/dispatcher.hpp"
+#include "sonavel/platform/media.hpp"
+#include "sonavel/platform/uri.hpp"
+
+extern char** environ;
+
+namespace sonavel::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// Paths the server is told to spoil (its test hooks).
+constexpr const char* kGarbagePrefix = "/Harkwell/englishkj/luke/";
+constexpr const char* kTruncatedPrefix = "/Harkwell/englishkj/mark/";
+
+// The demo audio server, started once for the whole suite on a free port; it stops by itself
+// after a few minutes even if the suite never gets to stop it.
+class DemoServer {
+ public:
+  static std::unique_ptr<DemoServer> start(std::string& problem) {
+    const std::filesystem::path tool = std::filesystem::path(SONAVEL_SOURCE_DIR) / "tools" / "demo-audio-server";
+    if (!std::filesystem::exists(tool)) {
+      problem = tool.string() + " is missing";
+      return nullptr;
+    }
+    char folder[] = "/tmp/sonavel-gst-test-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      problem = "no temporary folder";
+      return nullptr;
+    }
+    auto server = std::unique_ptr<DemoServer>(new DemoServer(folder));
+    const std::string log = (server->folder_ / "server.log").string();
+    std::vector<std::string> args = {"timeout", "-s", "TERM", "300", tool.string(), "--port", "0",
+                                     "--data-dir", (server->folder_ / "data").string(), "--stop-after", "280",
+                                     "--fault", std::string(kGarbagePrefix) + "=garbage",
+                                     "--fault", std::string(kTruncatedPrefix) + "=truncate"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int spawned = posix_spawnp(&server->pid_, "timeout", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      problem = "the server could not be started";
+      return nullptr;
+    }
+    // It logs "listening on https://127.0.0.1:PORT/Harkwell/ (CA certificate: PATH)" once ready.
+    const std::regex listening(R"(listening on https://127\.0\.0\.1:(\d+)/\S* \(CA certificate: (.+)\))");
+    for (auto deadline = Clock::now() + 20s; Clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      std::ifstream in(log);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::smatch found;
+      const std::string content = text.str();
+      if (std::regex_search(content, found, listening)) {
+        server->port_ = std::stoi(found[1]);
+        server->caFile_ = found[2].str();
+        return server;
+      }
+    }
+    problem = "the server did not start listening; its log is in " + log;
+    return nullptr;
+  }
+
+  ~DemoServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  const std::filesystem::path& caFile() const { return caFile_; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  explicit DemoServer(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::filesystem::path folder_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+  std::filesystem::path caFile_;
+};
+
+// A port on 127.0.0.1 that nothing listens on.
+int closedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+struct Reported {
+  enum class Kind { Opened, Buffering, Ended, Failed } kind;
+  std::optional<Milliseconds> duration;
+  bool buffering = false;
+  std::string message;
+  Clock::time_point at;
+  bool onUiThread = false;
+};
+
+// Records every report with its time and whether it came on the UI thread.
+class Recorder final : public platform::MediaEngineListener {
+ public:
+  void setUiThread(std::thread::id id) { ui_ = id; }
+
+  void engineOpened(std::optional<Milliseconds> duration) override {
+    add({Reported::Kind::Opened, duration, false, {}, Clock::now(), false});
+  }
+  void engineBuffering(bool buffering) override {
+    add({Reported::Kind::Buffering, std::nullopt, buffering, {}, Clock::now(), false});
+  }
+  void engineEnded() override { add({Reported::Kind::Ended, std::nullopt, false, {}, Clock::now(), false}); }
+  void engineFailed(std::string message) override {
+    add({Reported::Kind::Failed, std::nullopt, false, std::move(message), Clock::now(), false});
+  }
+
+  // The `nth` (from 1) report of `kind`, waiting up to `timeout` for it.
+  std::optional<Reported> waitFor(Reported::Kind kind, std::chrono::milliseconds timeout, int nth = 1) {
+    std::unique_lock lock(mutex_);
+    std::optional<Reported> result;
+    changed_.wait_for(lock, timeout, [&] {
+      int seen = 0;
+      for (const auto& report : reports_)
+        if (report.kind == kind && ++seen == nth) {
+          result = report;
+          return true;
+        }
+      return false;
+    });
+    return result;
+  }
+
+  std::vector<Reported> all() {
+    std::lock_guard lock(mutex_);
+    return reports_;
+  }
+
+  void clear() {
+    std::lock_guard lock(mutex_);
+    reports_.clear();
+  }
+
+  int count(Reported::Kind kind) {
+    int n = 0;
+    for (const auto& report : all()) n += report.kind == kind ? 1 : 0;
+    return n;
+  }
+
+ private:
+  void add(Reported report) {
+    report.onUiThread = std::this_thread::get_id() == ui_;
+    {
+      std::lock_guard lock(mutex_);
+      reports_.push_back(std::move(report));
+    }
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Reported> reports_;
+  std::thread::id ui_;
+};
+
+class GstMediaEngine : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    initGstreamer();
+    std::string problem;
+    server_ = DemoServer::start(problem);
+    problem_ = problem;
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    if (!server_) GTEST_SKIP() << "no demo audio server: " << problem_;
+    scope_.emplace(ui_);
+    uiThread_ = std::thread([this] { ui_.run(); });
+    recorder_.setUiThread(onUi([] { return std::this_thread::get_id(); }));
+  }
+
+  void TearDown() override {
+    if (!uiThread_.joinable()) return;
+    onUi([this] { engine_.reset(); });
+    ui_.quit();
+    uiThread_.join();
+    scope_.reset();
+    for (const auto& report : recorder_.all()) EXPECT_TRUE(report.onUiThread) << "a report came on another thread";
+  }
+
+  // Runs `work` on the UI thread and returns its result.
+  template <class Work>
+  auto onUi(Work work) -> decltype(work()) {
+    std::packaged_task<decltype(work())()> task(std::move(work));
+    auto result = task.get_future();
+    ui_.post([&task] { task(); });
+    return result.get();
+  }
+
+  // A new engine, with the reports of any earlier one forgotten.
+  void makeEngine(GstEngineOptions options) {
+    onUi([&] {
+      engine_.reset();
+      recorder_.clear();
+      engine_ = makeGstMediaEngine(options);
+      engine_->setListener(&recorder_);
+    });
+  }
+  GstEngineOptions trustingServer() const { return {server_->caFile(), "fakesink sync=true"}; }
+  void open(const std::string& url) {
+    onUi([&] { engine_->open(platform::Uri(url)); });
+  }
+  void play(double rate) {
+    onUi([&] { engine_->play(rate); });
+  }
+  Milliseconds position() {
+    return onUi([&] { return engine_->position(); });
+  }
+  // Polls the position until `accept` holds or `timeout` passes; the last position read.
+  template <class Accept>
+  Milliseconds positionWhen(Accept accept, std::chrono::milliseconds timeout = 3s) {
+    Milliseconds now = position();
+    for (auto deadline = Clock::now() + timeout; !accept(now) && Clock::now() < deadline; now = position())
+      std::this_thread::sleep_for(50ms);
+    return now;
+  }
+  Milliseconds openChapter(const std::string& path) {
+    makeEngine(trustingServer());
+    open(server_->url(path));
+    const auto opened = recorder_.waitFor(Reported::Kind::Opened, 15s);
+    EXPECT_TRUE(opened.has_value()) << failures();
+    if (!opened || !opened->duration) return Milliseconds{0};
+    return *opened->duration;
+  }
+  std::string failures() {
+    std::string text;
+    for (const auto& report : recorder_.all())
+      if (report.kind == Reported::Kind::Failed) text += "failed: " + report.message + "\n";
+    return text;
+  }
+
+  static inline std::unique_ptr<DemoServer> server_;
+  static inline std::string problem_;
+  platform::ThreadDispatcher ui_;
+  std::optional<platform::ScopedDispatcher> scope_;
+  std::thread uiThread_;
+  Recorder recorder_;  // outlives the engine, which the UI thread destroys in TearDown
+  std::shared_ptr<platform::MediaEngine> engine_;
+};
+
+constexpr const char* kChapter = "/Harkwell/englishkj/john/003.mp3";
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+TEST_F(GstMediaEngine, PlaysAChapterToTheEndInRealTimeAndAboutTwiceAsFastAtRateTwo) {
+  double elapsed[2] = {0, 0};
+  const double rates[2] = {1.0, 2.0};
+  Milliseconds duration{0};
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE("rate " + std::to_string(rates[run]));
+    duration = openChapter(kChapter);
+    ASSERT_GT(duration, 3s) << "the chapter's length is reported on opening";
+    ASSERT_LT(duration, 20s);
+    const auto started = Clock::now();
+    play(rates[run]);
+    const auto ended = recorder_.waitFor(Reported::Kind::Ended, 30s);
+    ASSERT_TRUE(ended.has_value()) << failures();
+    elapsed[run] = seconds(ended->at - started);
+    EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();
+  }
+  const double length = std::chrono::duration<double>(duration).count();
+  EXPECT_GT(elapsed[0], 0.8 * length) << "at rate 1 the chapter plays in real time";
+  EXPECT_LT(elapsed[0], 1.4 * length);
+  EXPECT_GT(elapsed[1], 0.35 * elapsed[0]) << "rate 2 took " << elapsed[1] << " s, rate 1 " << elapsed[0] << " s";
+  EXPECT_LT(elapsed[1], 0.7 * elapsed[0]) << "rate 2 took " << elapsed[1] << " s, rate 1 " << elapsed[0] << " s";
+}
+
+TEST_F(GstMediaEngine, ChangingTheRateWhilePlayingContinuesFromThePosition) {
+  const Milliseconds duration = openChapter(kChapter);
+  ASSERT_GT(duration, 3s);
+  play(1.0);
+  const Milliseconds before = positionWhen([](Milliseconds p) { return p >= 1500ms; });
+  ASSERT_GE(before, 1500ms);
+  const auto changed = Clock::now();
+  play(2.0);
+  const Milliseconds after = positionWhen([&](Milliseconds p) { return p > before; }, 1s);
+  EXPECT_GE(after, before - 200ms) << "the new rate starts where playback was, not from the beginning";
+  const auto ended = recorder_.waitFor(Reported::Kind::Ended, 30s);
+  ASSERT_TRUE(ended.has_value()) << failures();
+  const double rest = std::chrono::duration<double>(duration - before).count();
+  EXPECT_LT(seconds(ended->at - changed), 0.75 * rest) << "the rest plays at about twice the speed";
+  EXPECT_GT(seconds(ended->at - changed), 0.3 * rest);
+}
+
+TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
+  const Milliseconds duration = openChapter(kChapter);
+  ASSERT_GT(duration, 4s);
+  play(1.0);
+  positionWhen([](Milliseconds p) { return p >= 1000ms; });
+  onUi([&] { engine_->pause(); });
+  const Milliseconds paused = position();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_NEAR(static_cast<double>(position().count()), static_cast<double>(paused.count()), 100.0)
+      << "a paused stream holds its position";
+
+  onUi([&] { engine_->seek(3000ms); });
+  const Milliseconds sought = positionWhen([](Milliseconds p) { return p >= 2900ms && p <= 3300ms; });
+  EXPECT_GE(sought, 2900ms);
+  EXPECT_LE(sought, 3300ms);
+
+  onUi([&] { engine_->stop(); });
+  EXPECT_LE(positionWhen([](Milliseconds p) { return p <= 100ms; }), 100ms) << "stop goes back to the beginning";
+
+  // Played to the end, then played again: it starts over.
+  onUi([&] {
+    engine_->seek(duration - 500ms);
+    engine_->play(1.0);
+  });
+  ASSERT_TRUE(recorder_.waitFor(Reported::Kind::Ended, 10s).has_value()) << failures();
+  play(1.0);
+  EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms && p < 2000ms; }), 2000ms);
+  EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();
+}
+
+struct FailureCase {
+  const char* name;
+  std::string (*url)(const DemoServer& trusted, const DemoServer& stranger);
+  enum class Trust { ServerCa, SystemOnly, MissingFile } trust;
+  const char* audioSink;
+  std::vector<const char*> reasonParts;
+};
+
+TEST_F(GstMediaEngine, FailuresAreReportedOnceWithAReadableReason) {
+  // A second server with a CA of its own that no engine trusts. It has to be another host and
+  // port: TLS sessions are resumed per host and port without a new certificate check, so a server
+  // that this process has trusted once would be let in again.
+  std::string problem;
+  const auto stranger = DemoServer::start(problem);
+  ASSERT_TRUE(stranger) << problem;
+  const FailureCase cases[] = {
+      {"a chapter the server does not have",
+       [](const DemoServer& s, const DemoServer&) { return s.url("/Harkwell/englishkj/john/999.mp3"); }, FailureCase::Trust::ServerCa,
+       "fakesink sync=true", {"not found", "404"}},
+      {"a port nothing listens on",
+       [](const DemoServer&, const DemoServer&) { return "https://127.0.0.1:" + std::to_string(closedPort()) + "/a.mp3"; },
+       FailureCase::Trust::ServerCa, "fakesink sync=true", {"refused"}},
+      {"a certificate of an unknown authority", [](const DemoServer&, const DemoServer& other) { return other.url(kChapter); },
+       FailureCase::Trust::SystemOnly, "fakesink sync=true", {"certificate", "not trusted", "authority"}},
+      {"data that is not audio", [](const DemoServer& s, const DemoServer&) { return s.url(std::string(kGarbagePrefix) + "001.mp3"); },
+       FailureCase::Trust::ServerCa, "fakesink sync=true", {"not audio"}},
+      {"a CA file that does not exist", [](const DemoServer& s, const DemoServer&) { return s.url(kChapter); },
+       FailureCase::Trust::MissingFile, "fakesink sync=true", {"CA file", "missing.pem"}},
+      {"an audio sink that cannot be made", [](const DemoServer& s, const DemoServer&) { return s.url(kChapter); },
+       FailureCase::Trust::ServerCa, "nosuchaudiosink", {"audio sink", "nosuchaudiosink"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    GstEngineOptions options{std::nullopt, test.audioSink};
+    if (test.trust == FailureCase::Trust::ServerCa) options.caFile = server_->caFile();
+    if (test.trust == FailureCase::Trust::MissingFile) options.caFile = server_->folder() / "missing.pem";
+    makeEngine(options);
+    const std::string url = test.url(*server_, *stranger);
+    open(url);
+    const auto failed = recorder_.waitFor(Reported::Kind::Failed, 15s);
+    ASSERT_TRUE(failed.has_value()) << "no failure reported";
+    RecordProperty(test.name, failed->message);
+    for (const char* part : test.reasonParts)
+      EXPECT_NE(failed->message.find(part), std::string::npos) << "\"" << part << "\" not in: " << failed->message;
+    EXPECT_NE(failed->message.find(url), std::string::npos) << "the address is named: " << failed->message;
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 1) << failures();
+    EXPECT_EQ(recorder_.count(Reported::Kind::Opened), 0);
+  }
+}
+
+TEST_F(GstMediaEngine, ATruncatedStreamIsReportedAsBrokenOffInsteadOfHanging) {
+  // The server sends half of the announced length, then closes, on every request.
+  makeEngine(trustingServer());
+  open(server_->url(std::string(kTruncatedPrefix) + "001.mp3"));
+  if (recorder_.waitFor(Reported::Kind::Opened, 15s)) play(1.0);
+  const auto failed = recorder_.waitFor(Reported::Kind::Failed, 40s);
+  ASSERT_TRUE(failed.has_value()) << "the broken transfer was not reported";
+  EXPECT_NE(failed->message.find("broke off"), std::string::npos) << failed->message;
+  EXPECT_EQ(recorder_.count(Reported::Kind::Ended), 0) << "half a chapter is not a normal end";
+}
+
+TEST_F(GstMediaEngine, NoReportsArriveAfterCloseReopenOrDestruction) {
+  makeEngine(trustingServer());
+
+  // Closed right after opening.
+  open(server_->url(kChapter));
+  onUi([&] { engine_->close(); });
+  // Replaced right after opening a missing chapter: only the second source reports.
+  open(server_->url("/Harkwell/englishkj/john/999.mp3"));
+  open(server_->url(kChapter));
+  ASSERT_TRUE(recorder_.waitFor(Reported::Kind::Opened, 15s).has_value()) << failures();
+  // Destroyed while playing.
+  play(1.0);
+  std::this_thread::sleep_for(300ms);
+  onUi([&] { engine_.reset(); });
+  std::this_thread::sleep_for(1500ms);
+
+  std::vector<Reported::Kind> kinds;
+  for (const auto& report : recorder_.all())
+    if (report.kind != Reported::Kind::Buffering) kinds.push_back(report.kind);
+  EXPECT_EQ(kinds, std::vector<Reported::Kind>{Reported::Kind::Opened}) << failures();
+}
+
+}  // namespace
+}  // namespace sonavel::desktop

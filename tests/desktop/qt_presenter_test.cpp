@@ -1,0 +1,855 @@
+#include "sonavel/desktop/qt_presenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "qt_test_support.hpp"
+#include "sonavel/desktop/qt_dispatcher.hpp"
+#include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/markup.hpp"
+#include "sonavel/platform/media.hpp"
+#include "sonavel/platform/services.hpp"
+
+namespace sonavel::desktop {
+namespace {
+
+namespace p = sonavel::platform;
+using namespace std::chrono_literals;
+using testing::pumpFor;
+using testing::pumpUntil;
+
+// ---- Small builders for element trees
+
+std::shared_ptr<p::Button> button(const std::string& text) {
+  auto made = std::make_shared<p::Button>();
+  made->Content(text);
+  return made;
+}
+
+std::shared_ptr<p::ComboBox> list(const std::vector<std::string>& entries, int selected = -1) {
+  auto made = std::make_shared<p::ComboBox>();
+  for (const auto& entry : entries) {
+    auto item = std::make_shared<p::ComboBoxItem>();
+    item->Content(entry);
+    made->Items().Append(item);
+  }
+  if (selected >= 0) made->SelectedIndex(selected);
+  return made;
+}
+
+std::shared_ptr<p::TextBlock> text(const std::string& value) {
+  auto made = std::make_shared<p::TextBlock>();
+  made->Text(value);
+  return made;
+}
+
+std::shared_ptr<p::StackPanel> stack(const std::vector<std::shared_ptr<p::UIElement>>& children) {
+  auto made = std::make_shared<p::StackPanel>();
+  for (const auto& child : children) made->Children().Append(child);
+  return made;
+}
+
+std::shared_ptr<p::Page> pageWith(std::shared_ptr<p::UIElement> content) {
+  auto page = std::make_shared<p::Page>();
+  page->Content(std::move(content));
+  return page;
+}
+
+// A solid-coloured picture, encoded as a PNG file would be.
+std::string pngBytes(QColor colour, QSize size = QSize(64, 48)) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+class QtPresenterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { p::Package::Current().clear(); }
+  void TearDown() override {
+    p::Package::Current().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Shows `content` in the window and lays it out.
+  void show(const std::shared_ptr<p::UIElement>& content) {
+    presenter.activated(content);
+    presenter.window().resize(800, 600);
+    pumpFor(20ms);
+  }
+
+  template <class W>
+  W* widget(const p::UIElement& element) {
+    auto* found = dynamic_cast<W*>(presenter.widgetFor(element));
+    EXPECT_NE(found, nullptr) << "no widget of the expected type for a " << element.typeName();
+    return found;
+  }
+
+  QtWindowPresenter presenter;
+};
+
+// ---- Rendering and the model-to-widget direction
+
+TEST_F(QtPresenterTest, RendersEachElementWithItsState) {
+  auto caption = text("Choose a chapter");
+  caption->FontSize(28);
+  caption->TextWrapping(p::TextWrapping::Wrap);
+  auto play = button("Play");
+  auto books = list({"Genesis", "Exodus", "Leviticus"}, 1);
+  auto speed = std::make_shared<p::Slider>();
+  speed->Maximum(10);
+  speed->Value(4);
+  auto advance = std::make_shared<p::CheckBox>();
+  advance->Content(std::string("Next chapter"));
+  advance->IsChecked(true);
+  auto hidden = button("Hidden");
+  hidden->Visibility(p::Visibility::Collapsed);
+  auto fixed = button("Fixed");
+  fixed->Width(120);
+  fixed->Height(48);
+  auto grid = std::make_shared<p::Grid>();
+  grid->RowDefinitions() = {{1, p::GridLength::Unit::Star}, {0, p::GridLength::Unit::Auto}};
+  auto panel = stack({caption, books, play, speed, advance, hidden});
+  grid->Children().Append(panel);
+  p::Grid::SetRow(*fixed, 1);
+  grid->Children().Append(fixed);
+  show(pageWith(grid));
+
+  EXPECT_EQ(presenter.window().windowTitle(), "Sonavel");
+  EXPECT_TRUE(presenter.window().isVisible());
+  auto* label = widget<QLabel>(*caption);
+  EXPECT_EQ(label->text(), "Choose a chapter");
+  EXPECT_EQ(label->font().pixelSize(), 28);
+  EXPECT_TRUE(label->wordWrap());
+  EXPECT_EQ(widget<QPushButton>(*play)->text(), "Play");
+  auto* combo = widget<QComboBox>(*books);
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->itemText(2), "Leviticus");
+  EXPECT_EQ(combo->currentIndex(), 1);
+  auto* slider = widget<QSlider>(*speed);
+  EXPECT_EQ(slider->maximum(), 10);
+  EXPECT_EQ(slider->value(), 4);
+  auto* box = widget<QCheckBox>(*advance);
+  EXPECT_EQ(box->text(), "Next chapter");
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_FALSE(widget<QPushButton>(*hidden)->isVisibleTo(&presenter.window()));
+  EXPECT_EQ(widget<QPushButton>(*fixed)->size(), QSize(120, 48));
+  // The Auto row below the star row: the fixed button lies under the panel.
+  EXPECT_GT(widget<QPushButton>(*fixed)->mapTo(&presenter.window(), QPoint(0, 0)).y(),
+            label->mapTo(&presenter.window(), QPoint(0, 0)).y());
+}
+
+TEST_F(QtPresenterTest, ModelChangesUpdateTheWidgetsWithoutEchoingBack) {
+  auto caption = text("old");
+  auto books = list({"Genesis", "Exodus"}, 0);
+  auto speed = std::make_shared<p::Slider>();
+  speed->Maximum(10);
+  auto advance = std::make_shared<p::CheckBox>();
+  auto play = button("Play");
+  show(pageWith(stack({caption, books, speed, advance, play})));
+  int selectionChanges = 0, valueChanges = 0, checks = 0, unchecks = 0;
+  books->SelectionChanged += [&](p::Object&, const p::SelectionChangedEventArgs&) { ++selectionChanges; };
+  speed->ValueChanged += [&](p::Object&, const p::RangeBaseValueChangedEventArgs&) { ++valueChanges; };
+  advance->Checked += [&](p::Object&, const p::RoutedEventArgs&) { ++checks; };
+  advance->Unchecked += [&](p::Object&, const p::RoutedEventArgs&) { ++unchecks; };
+
+  caption->Text("new");
+  books->SelectedIndex(1);
+  speed->Value(7);
+  advance->IsChecked(true);
+  play->Content(std::string("Pause"));
+  play->IsEnabled(false);
+  pumpFor(10ms);
+
+  EXPECT_EQ(widget<QLabel>(*caption)->text(), "new");
+  EXPECT_EQ(widget<QComboBox>(*books)->currentIndex(), 1);
+  EXPECT_EQ(widget<QSlider>(*speed)->value(), 7);
+  EXPECT_TRUE(widget<QCheckBox>(*advance)->isChecked());
+  EXPECT_EQ(widget<QPushButton>(*play)->text(), "Pause");
+  EXPECT_FALSE(widget<QPushButton>(*play)->isEnabled());
+  // Each change was raised once, by the code that made it; none came back from the widgets.
+  EXPECT_EQ(selectionChanges, 1);
+  EXPECT_EQ(valueChanges, 1);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(unchecks, 0);
+
+  // A refilled list shows its new entries and selection, again without feedback.
+  books->Items().Clear();
+  auto item = std::make_shared<p::ComboBoxItem>();
+  item->Content(std::string("Matthew"));
+  item->IsSelected(true);
+  books->Items().Append(item);
+  auto* combo = widget<QComboBox>(*books);
+  ASSERT_EQ(combo->count(), 1);
+  EXPECT_EQ(combo->itemText(0), "Matthew");
+  EXPECT_EQ(combo->currentIndex(), 0);
+  EXPECT_EQ(books->SelectedIndex(), 0);
+  EXPECT_EQ(selectionChanges, 3);  // cleared (lost selection), then the marked entry
+  item->Content(std::string("Mark"));
+  EXPECT_EQ(combo->itemText(0), "Mark");
+}
+
+TEST_F(QtPresenterTest, PanelChildrenAndVisibilityFollowTheModel) {
+  auto first = button("first");
+  auto panel = stack({first});
+  show(pageWith(panel));
+  ASSERT_NE(presenter.widgetFor(*first), nullptr);
+
+  auto second = button("second");
+  panel->Children().Append(second);
+  EXPECT_EQ(widget<QPushButton>(*second)->text(), "second");
+  EXPECT_NE(presenter.widgetFor(*first), nullptr);
+
+  second->Visibility(p::Visibility::Collapsed);
+  EXPECT_FALSE(presenter.widgetFor(*second)->isVisibleTo(&presenter.window()));
+  second->Visibility(p::Visibility::Visible);
+  EXPECT_TRUE(presenter.widgetFor(*second)->isVisibleTo(&presenter.window()));
+
+  panel->Children().Clear();
+  pumpFor(5ms);
+  EXPECT_EQ(presenter.widgetFor(*first), nullptr);
+  EXPECT_EQ(presenter.widgetFor(*second), nullptr);
+  // Elements no longer shown are no longer followed: changing them touches no widget.
+  first->Content(std::string("gone"));
+}
+
+TEST_F(QtPresenterTest, AFrameShowsThePageItNavigatesTo) {
+  auto frame = std::make_shared<p::Frame>();
+  auto first = button("on the first page");
+  auto second = button("on the second page");
+  ASSERT_TRUE(frame->Navigate([&] { return pageWith(stack({first})); }));
+  show(frame);
+  EXPECT_NE(presenter.widgetFor(*first), nullptr);
+
+  ASSERT_TRUE(frame->Navigate([&] { return pageWith(stack({second})); }));
+  pumpFor(5ms);
+  EXPECT_EQ(presenter.widgetFor(*first), nullptr);
+  EXPECT_TRUE(widget<QPushButton>(*second)->isVisibleTo(&presenter.window()));
+
+  // Activating the window again with the same content keeps the widgets.
+  QWidget* before = presenter.widgetFor(*second);
+  presenter.activated(frame);
+  EXPECT_EQ(presenter.widgetFor(*second), before);
+}
+
+// ---- User input back into the elements
+
+TEST_F(QtPresenterTest, ButtonsRaiseClickFromMouseEnterAndSpace) {
+  struct Case {
+    const char* how;
+    std::function<void(QPushButton*)> press;
+  };
+  const std::vector<Case> cases = {
+      {"mouse", [](QPushButton* b) { b->click(); }},
+      {"Enter", [](QPushButton* b) { pressKey(b, Qt::Key_Return); }},
+      {"keypad Enter", [](QPushButton* b) { pressKey(b, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Space", [](QPushButton* b) { pressKey(b, Qt::Key_Space); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto play = button("Play");
+    show(pageWith(stack({play})));
+    int clicks = 0;
+    play->Click += [&](p::Object&, const p::RoutedEventArgs&) { ++clicks; };
+    c.press(widget<QPushButton>(*play));
+    pumpFor(5ms);
+    EXPECT_EQ(clicks, 1);
+
+    play->IsEnabled(false);
+    c.press(widget<QPushButton>(*play));
+    pumpFor(5ms);
+    EXPECT_EQ(clicks, 1) << "a disabled button raised Click";
+  }
+}
+
+TEST_F(QtPresenterTest, APickInAListSetsSelectedIndexAndRaisesSelectionChangedOnce) {
+  auto books = list({"Genesis", "Exodus", "Leviticus"}, 0);
+  show(pageWith(stack({books})));
+  std::vector<int> raised;
+  books->SelectionChanged += [&](p::Object&, const p::SelectionChangedEventArgs& e) {
+    raised.push_back(e.AddedItems.empty() ? -1 : books->SelectedIndex());
+  };
+  auto* combo = widget<QComboBox>(*books);
+
+  pressKey(combo, Qt::Key_Down);
+  EXPECT_EQ(books->SelectedIndex(), 1);
+  EXPECT_EQ(raised, std::vector<int>{1});
+
+  // Through the popup's activation, as a mouse pick does.
+  emit combo->activated(2);
+  EXPECT_EQ(books->SelectedIndex(), 2);
+  EXPECT_EQ(raised, (std::vector<int>{1, 2}));
+  // Picking the entry that is selected already changes nothing.
+  emit combo->activated(2);
+  EXPECT_EQ(raised.size(), 2u);
+}
+
+TEST_F(QtPresenterTest, AHandlerThatRefillsTheListItWasPickedFromIsSafe) {
+  auto books = list({"Genesis", "Exodus"}, 0);
+  show(pageWith(stack({books})));
+  books->SelectionChanged += [&](p::Object&, const p::SelectionChangedEventArgs&) {
+    if (books->SelectedIndex() != 1) return;
+    books->Items().Clear();
+    for (const char* name : {"Matthew", "Mark", "Luke"}) {
+      auto item = std::make_shared<p::ComboBoxItem>();
+      item->Content(std::string(name));
+      books->Items().Append(item);
+    }
+    books->SelectedIndex(2);
+  };
+  pressKey(widget<QComboBox>(*books), Qt::Key_Down);
+  auto* combo = widget<QComboBox>(*books);
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->currentIndex(), 2);
+  EXPECT_EQ(books->SelectedIndex(), 2);
+}
+
+TEST_F(QtPresenterTest, SlidersAndCheckBoxesFeedTheirElements) {
+  auto halves = std::make_shared<p::Slider>();
+  halves->StepFrequency(0.5);
+  halves->Minimum(1);
+  halves->Maximum(3);
+  auto advance = std::make_shared<p::CheckBox>();
+  show(pageWith(stack({halves, advance})));
+  std::vector<double> values;
+  halves->ValueChanged += [&](p::Object&, const p::RangeBaseValueChangedEventArgs& e) { values.push_back(e.NewValue); };
+  int checks = 0, unchecks = 0;
+  advance->Checked += [&](p::Object&, const p::RoutedEventArgs&) { ++checks; };
+  advance->Unchecked += [&](p::Object&, const p::RoutedEventArgs&) { ++unchecks; };
+
+  auto* slider = widget<QSlider>(*halves);
+  EXPECT_EQ(slider->maximum(), 4) << "four half steps from 1 to 3";
+  pressKey(slider, Qt::Key_Right);
+  pressKey(slider, Qt::Key_Right);
+  EXPECT_EQ(halves->Value(), 2.0);
+  EXPECT_EQ(values, (std::vector<double>{1.5, 2.0}));
+  pressKey(slider, Qt::Key_End);
+  EXPECT_EQ(halves->Value(), 3.0);
+
+  auto* box = widget<QCheckBox>(*advance);
+  box->click();
+  EXPECT_EQ(advance->IsChecked(), std::optional<bool>(true));
+  pressKey(box, Qt::Key_Space);
+  EXPECT_EQ(advance->IsChecked(), std::optional<bool>(false));
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(unchecks, 1);
+  EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(QtPresenterTest, AClickHandlerMayTakeDownItsOwnButtonAndMayThrow) {
+  auto panel = std::make_shared<p::StackPanel>();
+  auto remove = button("Remove me");
+  auto failing = button("Fail");
+  panel->Children().Append(remove);
+  panel->Children().Append(failing);
+  show(pageWith(panel));
+  remove->Click += [&](p::Object&, const p::RoutedEventArgs&) { panel->Children().Clear(); };
+  failing->Click += [](p::Object&, const p::RoutedEventArgs&) { throw std::runtime_error("handler failed"); };
+  std::vector<std::string> reports;
+  p::setUnhandledErrorHandler(
+      [&](std::string_view, std::exception_ptr error) { reports.push_back(p::describeException(error)); });
+
+  widget<QPushButton>(*failing)->click();
+  widget<QPushButton>(*remove)->click();
+  pumpFor(10ms);
+  p::setUnhandledErrorHandler(nullptr);
+
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("handler failed"), std::string::npos);
+  EXPECT_EQ(presenter.widgetFor(*remove), nullptr);
+}
+
+// ---- Keyboard focus
+
+TEST_F(QtPresenterTest, FocusMovesBothWaysAndTabFollowsTheDocumentOrder) {
+  auto first = button("first");
+  auto books = list({"Genesis", "Exodus"}, 0);
+  auto last = button("last");
+  show(pageWith(stack({first, books, last})));
+  presenter.window().activateWindow();
+  pumpUntil([&] { return QApplication::activeWindow() == &presenter.window(); }, 1000ms);
+
+  ASSERT_TRUE(last->Focus(p::FocusState::Programmatic));
+  EXPECT_EQ(presenter.window().focusWidget(), presenter.widgetFor(*last));
+
+  ASSERT_TRUE(first->Focus(p::FocusState::Programmatic));
+  EXPECT_EQ(presenter.window().focusWidget(), presenter.widgetFor(*first));
+  if (QApplication::activeWindow() != &presenter.window()) GTEST_SKIP() << "the platform does not activate windows";
+  // Tab, then Tab again: the next controls in document order, and the elements know it.
+  pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), presenter.widgetFor(*books));
+  EXPECT_EQ(p::Control::focusedControl(), books.get());
+  pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), presenter.widgetFor(*last));
+  EXPECT_EQ(p::Control::focusedControl(), last.get());
+  pressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(p::Control::focusedControl(), books.get());
+}
+
+// ---- Right-to-left lists
+
+TEST_F(QtPresenterTest, ListsReadRightToLeftWhenAsked) {
+  auto books = list({"א", "ב"}, 0);
+  auto panel = stack({books});
+  show(pageWith(panel));
+  EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::LeftToRight);
+
+  presenter.setListsRightToLeft(true);
+  EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::RightToLeft);
+  auto later = list({"ג"}, 0);
+  panel->Children().Append(later);
+  EXPECT_EQ(widget<QComboBox>(*later)->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(widget<QComboBox>(*later)->view()->layoutDirection(), Qt::RightToLeft);
+
+  presenter.setListsRightToLeft(false);
+  EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::LeftToRight);
+}
+
+// ---- Pictures and fades
+
+// A page with one picture named "picture" over the whole window, and two storyboards.
+struct SlideshowPage {
+  std::shared_ptr<p::Page> page = std::make_shared<p::Page>();
+  std::shared_ptr<p::Image> image = std::make_shared<p::Image>();
+  std::shared_ptr<p::Storyboard> enter = std::make_shared<p::Storyboard>();
+  std::shared_ptr<p::Storyboard> exit = std::make_shared<p::Storyboard>();
+  std::shared_ptr<p::FadeInThemeAnimation> fadeIn = std::make_shared<p::FadeInThemeAnimation>();
+  std::shared_ptr<p::FadeOutThemeAnimation> fadeOut = std::make_shared<p::FadeOutThemeAnimation>();
+
+  explicit SlideshowPage(p::Milliseconds inLength, p::Milliseconds outLength) {
+    image->Name("picture");
+    image->Stretch(p::Stretch::Fill);
+    fadeIn->TargetName("picture");
+    fadeIn->Duration(inLength);
+    fadeOut->TargetName("picture");
+    fadeOut->Duration(outLength);
+    enter->Children().push_back(fadeIn);
+    exit->Children().push_back(fadeOut);
+    page->Resources() = {enter, exit};
+    auto grid = std::make_shared<p::Grid>();
+    grid->Children().Append(image);
+    page->Content(grid);
+  }
+};
+
+TEST_F(QtPresenterTest, PicturesLoadFromThePackageAndBadOnesDrawNothing) {
+  p::Package::Current().addResource("images/red.png", pngBytes(Qt::red));
+  p::Package::Current().addResource("images/broken.jpg", "not a picture at all");
+  struct Case {
+    const char* address;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"ms-appx:///images/red.png", true},
+      {"ms-appx:///images/broken.jpg", false},
+      {"ms-appx:///images/missing.jpg", false},
+  };
+  SlideshowPage slides(300ms, 300ms);
+  show(slides.page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri(c.address)));
+    pumpFor(10ms);
+    const QImage shot = presenter.window().grab().toImage();
+    const QColor centre = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    EXPECT_EQ(centre == QColor(Qt::red), c.drawn) << centre.name().toStdString();
+  }
+}
+
+TEST_F(QtPresenterTest, PicturesStretchAsTheirModeSays) {
+  // A wide picture (4:1), left half red, right half blue, in an 800 x 600 window.
+  QImage wide(400, 100, QImage::Format_RGB32);
+  wide.fill(Qt::blue);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) wide.setPixelColor(x, y, Qt::red);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  wide.save(&buffer, "PNG");
+  p::Package::Current().addResource("images/wide.png", bytes.toStdString());
+  struct Case {
+    p::Stretch stretch;
+    QPoint probe;
+    std::optional<QColor> expected;  // none: not the picture's colours
+  };
+  const Case cases[] = {
+      {p::Stretch::Fill, {5, 5}, QColor(Qt::red)},  // fills the whole window
+      {p::Stretch::Fill, {795, 595}, QColor(Qt::blue)},
+      {p::Stretch::Uniform, {200, 300 - 60}, QColor(Qt::red)},  // 800 x 200 band in the middle
+      {p::Stretch::Uniform, {600, 300 + 60}, QColor(Qt::blue)},
+      {p::Stretch::Uniform, {200, 20}, std::nullopt},           // nothing above the band
+      {p::Stretch::UniformToFill, {200, 20}, QColor(Qt::red)},  // 2400 x 600: the middle third shows
+      {p::Stretch::UniformToFill, {600, 580}, QColor(Qt::blue)},
+      {p::Stretch::None, {400 - 150, 300}, QColor(Qt::red)},  // 400 x 100 at its own size
+      {p::Stretch::None, {400 + 150, 300}, QColor(Qt::blue)},
+      {p::Stretch::None, {100, 300}, std::nullopt},
+  };
+  SlideshowPage slides(300ms, 300ms);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/wide.png")));
+  show(slides.page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stretch));
+    SCOPED_TRACE(c.probe.x());
+    slides.image->Stretch(c.stretch);
+    pumpFor(5ms);
+    const QImage shot = presenter.window().grab().toImage();
+    const QColor seen = shot.pixelColor(c.probe * shot.devicePixelRatio());
+    if (c.expected) {
+      EXPECT_EQ(seen, *c.expected) << seen.name().toStdString();
+    } else {
+      EXPECT_NE(seen, QColor(Qt::red));
+      EXPECT_NE(seen, QColor(Qt::blue));
+    }
+  }
+}
+
+TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {
+  QtDispatcher dispatcher;
+  p::ScopedDispatcher installed(dispatcher);
+  p::Package::Current().addResource("images/red.png", pngBytes(Qt::red));
+  SlideshowPage slides(400ms, 400ms);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
+  show(slides.page);
+  EXPECT_EQ(presenter.renderedOpacity(*slides.image), 1.0);
+
+  slides.exit->Begin();
+  pumpFor(150ms);
+  const double midway = presenter.renderedOpacity(*slides.image);
+  EXPECT_GT(midway, 0.0);
+  EXPECT_LT(midway, 1.0);
+  ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
+  EXPECT_EQ(presenter.renderedOpacity(*slides.image), 0.0);
+  const QImage faded = presenter.window().grab().toImage();
+  EXPECT_NE(faded.pixelColor(faded.width() / 2, faded.height() / 2), QColor(Qt::red));
+
+  slides.enter->Begin();
+  pumpFor(150ms);
+  const double rising = presenter.renderedOpacity(*slides.image);
+  EXPECT_GT(rising, 0.0);
+  EXPECT_LT(rising, 1.0);
+  ASSERT_TRUE(pumpUntil([&] { return !slides.enter->isRunning(); }));
+  EXPECT_EQ(presenter.renderedOpacity(*slides.image), 1.0);
+  // The element's own Opacity is the page's; the fade is drawn, not written back.
+  EXPECT_EQ(slides.image->Opacity(), 1.0);
+}
+
+TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
+  QtDispatcher dispatcher;
+  p::ScopedDispatcher installed(dispatcher);
+  p::Package::Current().addResource("images/red.png", pngBytes(Qt::red, QSize(640, 480)));
+  SlideshowPage slides(30'000ms, 200ms);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
+  show(slides.page);
+  slides.exit->Begin();
+  ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
+  PaintCounter paints(presenter.widgetFor(*slides.image));
+
+  pumpFor(300ms);
+  EXPECT_EQ(paints.count, 0) << "repainted with nothing changing";
+
+  slides.enter->Begin();
+  pumpFor(1000ms);
+  const double opacity = presenter.renderedOpacity(*slides.image);
+  EXPECT_GT(opacity, 0.0);
+  EXPECT_LT(opacity, 0.1);
+  EXPECT_GE(paints.count, 1);
+  // One second of a 30 s fade moves the alpha by about 8 of 255 levels: a frame for each, not one
+  // for every tick of the fade's timer (15 a second) or of the screen (60).
+  EXPECT_LE(paints.count, 12);
+  slides.enter->Stop();
+}
+
+// ---- The media element's transport bar
+
+TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
+  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto media = std::make_shared<p::MediaElement>(engine);
+  media->AutoPlay(false);
+  show(pageWith(stack({media})));
+  QWidget* bar = presenter.widgetFor(*media);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisibleTo(&presenter.window())) << "shown without AreTransportControlsEnabled";
+
+  media->AreTransportControlsEnabled(true);
+  EXPECT_TRUE(bar->isVisibleTo(&presenter.window()));
+  auto* play = bar->findChild<QPushButton*>();
+  auto labels = bar->findChildren<QLabel*>();
+  QSlider* position = nullptr;
+  QSlider* volume = nullptr;
+  for (auto* slider : bar->findChildren<QSlider*>()) {
+    (slider->accessibleName() == "Volume" ? volume : position) = slider;
+  }
+  ASSERT_NE(play, nullptr);
+  ASSERT_EQ(labels.size(), 2);
+  ASSERT_NE(position, nullptr);
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(play->isEnabled()) << "play without a source";
+
+  media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
+  engine->finishOpening(90'000ms);
+  EXPECT_EQ(labels[1]->text(), "1:30");
+  EXPECT_EQ(labels[0]->text(), "0:00");
+  EXPECT_EQ(position->maximum(), 90'000);
+
+  play->click();
+  EXPECT_EQ(media->CurrentState(), p::MediaElementState::Playing);
+  engine->setPosition(42'000ms);
+  ASSERT_TRUE(pumpUntil([&] { return labels[0]->text() == "0:42"; }, 2000ms));
+  EXPECT_EQ(position->value(), 42'000);
+
+  position->setValue(72'000);  // as a key or a click on the groove does
+  EXPECT_EQ(engine->calls.back(), "seek 72000");
+  volume->setValue(30);
+  EXPECT_DOUBLE_EQ(media->Volume(), 0.3);
+
+  play->click();
+  EXPECT_EQ(media->CurrentState(), p::MediaElementState::Paused);
+  engine->setPosition(50'000ms);
+  pumpFor(600ms);
+  EXPECT_EQ(labels[0]->text(), "1:12") << "the position was read while paused";
+}
+
+// ---- Dialogs
+
+class QtDialogTest : public QtPresenterTest {
+ protected:
+  void SetUp() override {
+    QtPresenterTest::SetUp();
+    p::setDialogPresenter(dialogs);
+    show(pageWith(stack({button("page")})));
+  }
+  void TearDown() override {
+    p::setDialogPresenter(nullptr);
+    QtPresenterTest::TearDown();
+  }
+
+  std::shared_ptr<QtDialogPresenter> dialogs = std::make_shared<QtDialogPresenter>(presenter);
+};
+
+// The settings dialog: two wrapped captions, a slider of whole steps from 0 to 10, a check box.
+struct SettingsDialog {
+  std::shared_ptr<p::ContentDialog> dialog = std::make_shared<p::ContentDialog>();
+  std::shared_ptr<p::Slider> speed = std::make_shared<p::Slider>();
+  std::shared_ptr<p::CheckBox> advance = std::make_shared<p::CheckBox>();
+
+  SettingsDialog() {
+    dialog->CloseButtonText("Close");
+    dialog->Width(500);
+    auto first = text("Speed of the reading, from slow to fast");
+    first->TextWrapping(p::TextWrapping::Wrap);
+    auto second = text("Go on to the next chapter at the end");
+    second->TextWrapping(p::TextWrapping::Wrap);
+    speed->Minimum(0);
+    speed->Maximum(10);
+    speed->Value(3);
+    dialog->Content(stack({first, speed, second, advance}));
+  }
+};
+
+TEST_F(QtDialogTest, AContentDialogShowsItsContentAndCompletesWhenClosed) {
+  struct Case {
+    const char* how;
+    std::function<void(SettingsDialog&, QDialog&)> close;
+    p::ContentDialogResult result;
+  };
+  const std::vector<Case> cases = {
+      {"close button",
+       [](SettingsDialog&, QDialog& box) {
+         for (auto* b : box.findChildren<QPushButton*>()) {
+           if (b->text() == "Close") b->click();
+         }
+       },
+       p::ContentDialogResult::None},
+      {"Escape", [](SettingsDialog&, QDialog& box) { pressKey(&box, Qt::Key_Escape); }, p::ContentDialogResult::None},
+      {"Hide from the code", [](SettingsDialog& s, QDialog&) { s.dialog->Hide(p::ContentDialogResult::Primary); },
+       p::ContentDialogResult::Primary},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    SettingsDialog settings;
+    auto shown = settings.dialog->ShowAsync();
+    pumpFor(10ms);
+    EXPECT_FALSE(shown.Completed()) << "ShowAsync must not wait for the dialog";
+    QDialog* box = dialogs->contentDialogWindow();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isModal());
+    auto* slider = dynamic_cast<QSlider*>(presenter.widgetFor(*settings.speed));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(box->isAncestorOf(slider));
+    EXPECT_EQ(slider->maximum(), 10);
+    EXPECT_EQ(slider->value(), 3);
+    int wrapped = 0;
+    for (auto* label : box->findChildren<QLabel*>()) wrapped += label->wordWrap() ? 1 : 0;
+    EXPECT_EQ(wrapped, 2);
+    EXPECT_GE(box->width(), 500);
+
+    pressKey(slider, Qt::Key_Right);
+    EXPECT_EQ(settings.speed->Value(), 4);
+    dynamic_cast<QCheckBox*>(presenter.widgetFor(*settings.advance))->click();
+    EXPECT_EQ(settings.advance->IsChecked(), std::optional<bool>(true));
+
+    c.close(settings, *box);
+    pumpFor(10ms);
+    ASSERT_TRUE(shown.Completed());
+    EXPECT_EQ(shown.GetResults(), c.result);
+    EXPECT_FALSE(settings.dialog->isOpen());
+    EXPECT_EQ(dialogs->contentDialogWindow(), nullptr);
+    EXPECT_EQ(presenter.widgetFor(*settings.speed), nullptr);
+  }
+}
+
+TEST_F(QtDialogTest, ADialogOpensAgainAfterItClosed) {
+  SettingsDialog settings;
+  auto first = settings.dialog->ShowAsync();
+  settings.dialog->Hide();
+  pumpFor(5ms);
+  auto second = settings.dialog->ShowAsync();
+  pumpFor(5ms);
+  ASSERT_NE(dialogs->contentDialogWindow(), nullptr);
+  EXPECT_TRUE(first.Completed());
+  EXPECT_FALSE(second.Completed());
+  settings.speed->Value(8);
+  EXPECT_EQ(dynamic_cast<QSlider*>(presenter.widgetFor(*settings.speed))->value(), 8);
+  settings.dialog->Hide();
+  pumpFor(5ms);
+  EXPECT_TRUE(second.Completed());
+}
+
+TEST_F(QtDialogTest, AMessageBoxShowsItsTextAndCompletesOnOk) {
+  auto message = p::MessageDialog::create("feedback@example.org", "Write to us");
+  auto shown = message->ShowAsync();
+  pumpFor(10ms);
+  EXPECT_FALSE(shown.Completed());
+  auto boxes = dialogs->messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->text(), "feedback@example.org");
+  EXPECT_EQ(boxes[0]->windowTitle(), "Write to us");
+  ASSERT_NE(boxes[0]->button(QMessageBox::Ok), nullptr);
+
+  boxes[0]->button(QMessageBox::Ok)->click();
+  pumpFor(10ms);
+  ASSERT_TRUE(shown.Completed());
+  EXPECT_EQ(shown.GetResults(), "Close");
+  EXPECT_TRUE(dialogs->messageBoxes().empty());
+  EXPECT_TRUE(p::MessageDialog::openDialogs().empty());
+}
+
+// ---- Application view
+
+TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
+  show(pageWith(stack({button("page")})));
+  auto& view = p::ApplicationView::GetForCurrentView();
+  view.setBackend(std::make_shared<QtViewBackend>(presenter.window()));
+
+  view.SetPreferredMinSize({500, 500});
+  EXPECT_EQ(presenter.window().minimumSize(), QSize(500, 500));
+  EXPECT_TRUE(view.SetDesiredBoundsMode(p::ApplicationViewBoundsMode::UseCoreWindow));
+  EXPECT_FALSE(view.IsFullScreenMode());
+  EXPECT_TRUE(view.TryEnterFullScreenMode());
+  pumpFor(10ms);
+  EXPECT_TRUE(view.IsFullScreenMode());
+  EXPECT_TRUE(presenter.window().windowState().testFlag(Qt::WindowFullScreen));
+  view.ExitFullScreenMode();
+  pumpFor(10ms);
+  EXPECT_FALSE(view.IsFullScreenMode());
+
+  view.setBackend(nullptr);
+}
+
+// ---- A screenshot of a sample page, kept in the build folder
+
+TEST_F(QtPresenterTest, SamplePageScreenshot) {
+  p::Package::Current().addResource("images/sky.png", [] {
+    QImage sky(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < sky.height(); ++y) {
+      for (int x = 0; x < sky.width(); ++x) sky.setPixelColor(x, y, QColor(30 + x / 4, 80 + y / 3, 170));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    sky.save(&buffer, "PNG");
+    return bytes.toStdString();
+  }());
+  auto page = std::make_shared<p::Page>();
+  auto grid = std::make_shared<p::Grid>();
+  grid->RowDefinitions() = {{1, p::GridLength::Unit::Star}, {0, p::GridLength::Unit::Auto}};
+  auto image = std::make_shared<p::Image>();
+  image->Stretch(p::Stretch::UniformToFill);
+  image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/sky.png")));
+  p::Grid::SetRowSpan(*image, 2);
+  auto caption = text("Choose the book and the chapter");
+  caption->FontSize(24);
+  caption->HorizontalAlignment(p::HorizontalAlignment::Center);
+  auto lists = stack({caption, list({"English (KJV)", "Deutsch"}, 0), list({"Genesis", "Exodus"}, 1),
+                      list({"1", "2", "3"}, 2), button("Play")});
+  lists->Width(420);
+  lists->HorizontalAlignment(p::HorizontalAlignment::Center);
+  lists->VerticalAlignment(p::VerticalAlignment::Center);
+  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto media = std::make_shared<p::MediaElement>(engine);
+  media->AreTransportControlsEnabled(true);
+  media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
+  engine->finishOpening(185'000ms);
+  media->Margin({20, 0, 20, 8});
+  p::Grid::SetRow(*media, 1);
+  grid->Children().Append(image);
+  grid->Children().Append(lists);
+  grid->Children().Append(media);
+  page->Content(grid);
+  show(page);
+
+  const QImage shot = presenter.window().grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), QSize(800, 600) * shot.devicePixelRatio());
+  const QString file = QDir::current().absoluteFilePath("qt_sample_page.png");
+  ASSERT_TRUE(shot.save(file, "PNG")) << file.toStdString();
+  // The picture is drawn behind the controls: the corners show the sky, not the window colour.
+  EXPECT_NE(shot.pixelColor(2, 2), presenter.window().palette().color(QPalette::Window));
+}
+
+}  // namespace
+}  // namespace sonavel::desktop
