@@ -447,6 +447,16 @@ TEST_F(QtPresenterTest, ListsReadRightToLeftWhenAsked) {
   EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::LeftToRight);
 }
 
+TEST_F(QtPresenterTest, AListFollowsItsElementsFlowDirection) {
+  auto books = list({"א", "ב"}, 0);
+  show(pageWith(stack({books})));
+  books->FlowDirection(p::FlowDirection::RightToLeft);
+  EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(widget<QComboBox>(*books)->view()->layoutDirection(), Qt::RightToLeft);
+  books->FlowDirection(p::FlowDirection::LeftToRight);
+  EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::LeftToRight);
+}
+
 // ---- Pictures and fades
 
 // A page with one picture named "picture" over the whole window, and two storyboards.

@@ -330,6 +330,14 @@ class View {
       if (all || name == "HorizontalAlignment" || name == "VerticalAlignment") {
         hostLayout_->setAlignment(inner_, alignmentOf(*framework));
       }
+      if (all || name == "FlowDirection") {
+        const bool rightToLeft = framework->FlowDirection() == p::FlowDirection::RightToLeft;
+        if (rightToLeft || !name.empty()) {
+          const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+          inner_->setLayoutDirection(direction);
+          if (auto* list = qobject_cast<QComboBox*>(inner_)) list->view()->setLayoutDirection(direction);
+        }
+      }
     }
     if (auto* control = dynamic_cast<p::Control*>(element_.get())) {
       if (all || name == "IsEnabled") inner_->setEnabled(control->IsEnabled());
