@@ -4,7 +4,7 @@ same chapter in the same run:
 
   start-up   exec to the first chapter published on the media controls, less the page's own 1,000 ms
              pause before it sets the chapter (the lists are filled 200 ms into that pause)
-  play       a press of play to the first request of the new chapter reaching the server, less the
+  play       a press of next to the first request of the new chapter reaching the server, less the
              page's 1,000 ms pause; against gst-launch-1.0 fetching and decoding the same address
   a minute   CPU seconds and peak RSS while playing with the slideshow running for 60 s; against
              gst-launch-1.0 playing the same chapters for the same time
@@ -28,14 +28,14 @@ PLAYER = Path(sys.argv[1] if len(sys.argv) > 1 else SOURCE / "build/app/sonavel"
 MINUTE = float(os.environ.get("SONAVEL_BENCH_SECONDS", "60"))
 
 
-def wait_for(predicate, seconds):
+def wait_for(predicate, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = predicate()
         if value:
             return value
         time.sleep(0.005)
-    raise SystemExit("timed out")
+    raise SystemExit(f"timed out waiting for {what}")
 
 
 def cpu_seconds(pid):
@@ -65,7 +65,7 @@ def main():
         start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81", "--data-dir",
                str(work / "server"), "--stop-after", "600"], stderr=server_log)
         log = lambda: (server_log.flush(), server_log.seek(0), server_log.read())[2]
-        wait_for(lambda: "listening on" in log(), 20)
+        wait_for(lambda: "listening on" in log(), 20, "the demo server")
         ca = str(work / "server/ca.crt")
         bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
                              check=True, capture_output=True, text=True).stdout.split()
@@ -80,8 +80,10 @@ def main():
         playerctl = lambda *a: subprocess.run(["playerctl", "-p", "sonavel", *a], env=env, capture_output=True,
                                               text=True).stdout.strip()
         chapter = "/Harkwell/englishkj/matthew/001.mp3"
-        # Warm the server's cache so that no run pays for making the MP3.
-        subprocess.run(["curl", "-s", "-o", "/dev/null", "--cacert", ca, f"https://localhost:81{chapter}"], check=True)
+        # Warm the server's cache so that no run pays for making the MP3s.
+        for number in range(1, 6):
+            subprocess.run(["curl", "-s", "-o", "/dev/null", "--cacert", ca,
+                            f"https://localhost:81/Harkwell/englishkj/matthew/{number:03}.mp3"], check=True)
 
         # Start-up, three runs, the best counts (the machine's noise only ever adds).
         startups = []
@@ -89,7 +91,7 @@ def main():
             began = time.monotonic()
             player = start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", ca], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_for(lambda: playerctl("metadata", "xesam:title"), 30)
+            wait_for(lambda: playerctl("metadata", "xesam:title"), 30, "the first chapter")
             startups.append(time.monotonic() - began - 1.0)
             player.kill()
             player.wait()
@@ -97,23 +99,24 @@ def main():
         # Play: press, then the request of the chapter at the server.
         player = start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", ca], env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: playerctl("metadata", "xesam:title"), 30)
+        wait_for(lambda: playerctl("metadata", "xesam:title"), 30, "the first chapter")
         time.sleep(1.5)
         plays = []
+        requests = lambda: log().count(" GET /Harkwell/")
         for _ in range(3):
-            before = log().count(chapter)
+            before = requests()
             began = time.monotonic()
-            subprocess.run(["playerctl", "-p", "sonavel", "previous"], env=env)  # chapter 1 wraps to the last...
-            subprocess.run(["playerctl", "-p", "sonavel", "next"], env=env)      # ...and back to 1
-            wait_for(lambda: log().count(chapter) > before, 30)
+            subprocess.run(["playerctl", "-p", "sonavel", "next"], env=env)
+            wait_for(lambda: requests() > before, 30, "the chapter request")
             plays.append(time.monotonic() - began - 1.0)
             time.sleep(1.5)
         references = []
         for _ in range(3):
             began = time.monotonic()
+            # The reference tool has no way to name a CA file, so it skips the check: it only sets the pace.
             subprocess.run(["gst-launch-1.0", "-q", "souphttpsrc", f"location=https://localhost:81{chapter}",
-                            f"tls-database=", "!", "decodebin", "!", "fakesink", "num-buffers=1"],
-                           env=dict(env, SSL_CERT_FILE=ca), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            "ssl-strict=false", "!", "decodebin", "!", "fakesink", "num-buffers=1"],
+                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             references.append(time.monotonic() - began)
 
         # A minute of playing with automatic advance and the slideshow.
@@ -125,21 +128,27 @@ def main():
         database.close()
         player = start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", ca], env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: playerctl("metadata", "xesam:title"), 30)
+        wait_for(lambda: playerctl("metadata", "xesam:title"), 30, "the first chapter")
         playerctl("play")
-        wait_for(lambda: playerctl("status") == "Playing", 30)
+        wait_for(lambda: playerctl("status") == "Playing", 30, "playback")
         cpu_before = cpu_seconds(player.pid)
         time.sleep(MINUTE)
         player_cpu = cpu_seconds(player.pid) - cpu_before
         player_rss = peak_rss_mb(player.pid)
-        reference = start(["sh", "-c", f"while true; do gst-launch-1.0 -q souphttpsrc "
-                           f"location=https://localhost:81{chapter} ! decodebin ! audioconvert ! fakesink sync=true; done"],
-                          env=dict(env, SSL_CERT_FILE=ca), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(MINUTE)
-        children = subprocess.run(["pgrep", "-P", str(reference.pid)], capture_output=True, text=True).stdout.split()
-        reference_cpu = float(Path(f"/proc/{reference.pid}/stat").read_text().rsplit(")", 1)[1].split()[13]) / os.sysconf("SC_CLK_TCK")
-        reference_rss = max((peak_rss_mb(int(child)) for child in children), default=0.0)
-        os.killpg(os.getpgid(reference.pid), signal.SIGTERM) if False else reference.kill()
+        # The reference plays the same chapter over and over for the same time, one process per play.
+        reference_cpu, reference_rss, ended = 0.0, 0.0, time.monotonic() + MINUTE
+        while time.monotonic() < ended:
+            play = start(["gst-launch-1.0", "-q", "souphttpsrc", f"location=https://localhost:81{chapter}",
+                          "ssl-strict=false", "!", "decodebin", "!", "audioconvert", "!", "fakesink", "sync=true"],
+                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            while play.poll() is None and time.monotonic() < ended:
+                reference_rss = max(reference_rss, peak_rss_mb(play.pid))
+                last_cpu = cpu_seconds(play.pid)
+                time.sleep(0.2)
+            if play.poll() is None:
+                play.kill()
+            reference_cpu += last_cpu
+            play.wait()
 
         print(f"start-up (exec to the first chapter, less 1,000 ms): best {min(startups) * 1000:.0f} ms "
               f"of {', '.join(f'{s * 1000:.0f}' for s in startups)} (goal: under 150 ms)")
@@ -148,13 +157,12 @@ def main():
               f"ratio {min(plays) / min(references):.2f} (goal: at most 1.5)")
         print(f"a minute of playing with the slideshow: {player_cpu:.2f} CPU s ({player_cpu / MINUTE * 100:.1f} % "
               f"of one core, goal under 3 %), peak RSS {player_rss:.0f} MB (goal under 120 MB); "
-              f"gst-launch-1.0 on the same chapters: {reference_cpu:.2f} CPU s (children reaped so far), "
+              f"gst-launch-1.0 playing the same chapter for as long: {reference_cpu:.2f} CPU s, "
               f"peak RSS {reference_rss:.0f} MB")
     finally:
         for process in reversed(processes):
             if process.poll() is None:
                 process.kill()
-        subprocess.run(["pkill", "-f", f"dbus-daemon.*"], capture_output=True) if False else None
         try:
             os.kill(int(bus[1]), signal.SIGTERM)
         except Exception:
