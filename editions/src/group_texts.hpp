@@ -54,4 +54,10 @@ struct GroupTexts final {
 #undef TIRSEL_GROUP_ARRAYS
 };
 
+// Another group's texts under this group's language code.
+constexpr GroupTexts withLanguageCode(GroupTexts texts, GroupText code) {
+  texts.languageCode = code;
+  return texts;
+}
+
 }  // namespace tirsel::groups

@@ -1,7 +1,10 @@
-// The language groups, one file each under groups/, named for the group.
+// The language groups, one file each under groups/, named for the group. A group whose texts
+// other groups write too is a header, so that they can be built from it at compile time.
 #pragma once
 
 #include "group_texts.hpp"
+#include "groups/Filipino.hpp"
+#include "groups/Spanish.hpp"
 
 namespace tirsel::groups {
 
@@ -31,7 +34,6 @@ extern const GroupTexts Hebrew;
 extern const GroupTexts German;
 extern const GroupTexts French;
 extern const GroupTexts Italian;
-extern const GroupTexts Spanish;
 extern const GroupTexts Portuguese;
 extern const GroupTexts Nahuatl;
 extern const GroupTexts Kiche;
@@ -46,7 +48,6 @@ extern const GroupTexts Tamil;
 extern const GroupTexts Telugu;
 extern const GroupTexts Burmese;
 extern const GroupTexts Nepali;
-extern const GroupTexts Filipino;
 extern const GroupTexts Cebuano;
 extern const GroupTexts Tagalog;
 extern const GroupTexts Khmer;

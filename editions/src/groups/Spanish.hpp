@@ -1,10 +1,13 @@
 // Texts of the Spanish group (Spanish, Spanish1569, Spanish1989): Spanish.
-#include "groups.hpp"
+// The Nahuatl and Kiche groups write these texts too, under codes of their own.
+#pragma once
+
+#include "group_texts.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Spanish{
+inline constexpr GroupTexts Spanish{
     .fromSelfToArmenian = "Armenio",
     .fromSelfToMalaysian = "Malayo",
     .fromSelfToPapuaNewGuinea = "Papúa Nueva Guinea",

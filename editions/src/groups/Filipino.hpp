@@ -1,10 +1,13 @@
 // Texts of the Filipino group (Filipino): Filipino, with many captions and some texts as in the default group.
-#include "groups.hpp"
+// The Tagalog group writes these texts too, under a code of its own.
+#pragma once
+
+#include "group_texts.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Filipino{
+inline constexpr GroupTexts Filipino{
     .fromSelfToArmenian = "Armenian",
     .fromSelfToMalaysian = "Malaysian",
     .fromSelfToPapuaNewGuinea = "Papua New Guinea",
