@@ -96,7 +96,8 @@ class PictureView final : public QWidget {
 
   void setOpacity(double opacity) {
     opacity_ = std::clamp(opacity, 0.0, 1.0);
-    const int level = static_cast<int>(std::lround(opacity_ * 255));
+    // Even levels only: a step of 2/255 is below what the eye sees, and halves a long fade's repaints.
+    const int level = std::min(255, 2 * static_cast<int>(std::lround(opacity_ * 127.5)));
     if (level == level_) return;
     level_ = level;
     if (hasPicture()) update();
@@ -275,7 +276,8 @@ class View {
     fadeClock_.start();
     fadeTimer_ = new QTimer(host_);
     fadeTimer_->setTimerType(Qt::CoarseTimer);
-    fadeTimer_->setInterval(length.count() <= 1000 ? 33 : 66);  // ~30 fps for a short fade, ~15 for a long
+    // ~30 fps for a short fade; a long one ticks about once per drawn level (30 s: every 234 ms).
+    fadeTimer_->setInterval(length.count() <= 1000 ? 33 : static_cast<int>(std::max<std::int64_t>(66, length.count() / 128)));
     QObject::connect(fadeTimer_, &QTimer::timeout, fadeTimer_, [this] { fadeStep(); });
     fadeTimer_->start();
   }
