@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace tirsel::groups {
@@ -53,6 +54,24 @@ struct GroupTexts final {
 #undef TIRSEL_GROUP_DERIVED
 #undef TIRSEL_GROUP_ARRAYS
 };
+
+// Slots first, first + 1, ... of a group's month names (from 1), book names or abbreviations (from
+// book 1), for a group that changes a run of another group's.
+template <std::size_t N>
+constexpr void setSlots(std::array<GroupText, N>& slots, std::size_t first, std::initializer_list<GroupText> values) {
+  if (first < 1 || first - 1 + values.size() > N) throw "slots out of range";
+  std::size_t slot = first - 1;
+  for (const GroupText& value : values) slots[slot++] = value;
+}
+constexpr void setMonthNames(GroupTexts& texts, std::size_t first, std::initializer_list<GroupText> names) {
+  setSlots(texts.monthArray, first, names);
+}
+constexpr void setBookNames(GroupTexts& texts, std::size_t first, std::initializer_list<GroupText> names) {
+  setSlots(texts.bookName, first, names);
+}
+constexpr void setShortBookNames(GroupTexts& texts, std::size_t first, std::initializer_list<GroupText> names) {
+  setSlots(texts.shortBookName, first, names);
+}
 
 // Another group's texts under this group's language code.
 constexpr GroupTexts withLanguageCode(GroupTexts texts, GroupText code) {
