@@ -32,9 +32,45 @@ std::shared_ptr<p::ComboBoxItem> listEntry(std::string text, bool selected) {
   return item;
 }
 
+// Ends a rebuild of the lists with them showing what is stored, before their handlers listen
+// again: a pick made while the handlers were detached stored nothing, and a chapter picked while
+// they still listened was stored after the lists had read the choice. A stored chapter beyond the
+// book shown (the raise to book 40 keeps the chapter of the former book) starts that book over.
+void showStoredChoice(p::PropertySet& values, p::ComboBox& editions, p::ComboBox& books, p::ComboBox& chapters) {
+  const auto storedNumber = [&values](std::string_view key) {
+    return parseInt32(p::toText(values.Lookup(key))).value_or(0);
+  };
+  const auto show = [](p::ComboBox& list, std::int32_t position) {
+    list.SelectedIndex(position >= 0 && position < static_cast<std::int32_t>(list.Items().Size()) ? position : -1);
+  };
+  std::int32_t chapter = storedNumber(kChapter);
+  if (chapter > static_cast<std::int32_t>(chapters.Items().Size())) {
+    values.Insert(kChapter, std::string("1"));
+    chapter = 1;
+  }
+  const std::int32_t firstBook = books.Items().Size() == 66 ? 1 : 40;
+  show(editions, storedNumber(kEdition) - 1);
+  show(books, storedNumber(kBook) - firstBook);
+  show(chapters, chapter - 1);
+}
+
 const bible_Language_Class& recordInUse() {
   if (!bible_Language::current_Language) throw std::logic_error("no edition record is in use");
   return *bible_Language::current_Language;
+}
+
+// Where the next and previous buttons count from: the stored chapter and the number of chapters
+// of the stored book. The chapter list shows the same once a rebuild ends, but it is empty for the
+// page's first 200 ms and lags 200 ms behind each press, so counting from it would store chapter 0
+// or take two quick presses for one.
+struct ChapterPlace {
+  std::int32_t selected;
+  std::int32_t count;
+};
+ChapterPlace chapterPlace(p::PropertySet& values, const bible_Language_Class& record) {
+  const std::int32_t book = parseInt32(p::toText(values.Lookup(kBook))).value_or(40);
+  const std::int32_t chapter = parseInt32(p::toText(values.Lookup(kChapter))).value_or(1);
+  return {chapter - 1, record.chapterCount[static_cast<std::size_t>(book)]};
 }
 
 }  // namespace
@@ -227,9 +263,13 @@ p::FireAndForget MainPage::createComboBoxes() {
   bible_Language::current_Language = std::make_shared<const bible_Language_Class>(setThisLan);
   submitButton->Text(recordInUse().get_submitText().str());
 
+  // A rebuild that a newer one has overtaken stops at its next step: the newer one does it all
+  // again from the newer choice, and a stale step would store or show the older one.
   co_await p::delay(100ms);  // the lists are refilled after two of these
+  if (generation != rebuildGeneration) co_return;
   detachListHandlers();
   co_await p::delay(100ms);
+  if (generation != rebuildGeneration) co_return;
 
   languageComboBox->Items().Clear();
   bookComboBox->Items().Clear();
@@ -262,7 +302,9 @@ p::FireAndForget MainPage::createComboBoxes() {
     list->FlowDirection(direction);
 
   co_await p::delay(100ms);
-  if (generation == rebuildGeneration) attachListHandlers();
+  if (generation != rebuildGeneration) co_return;
+  showStoredChoice(values(), *languageComboBox, *bookComboBox, *chapterComboBox);
+  attachListHandlers();
 }
 
 void MainPage::detachListHandlers() {
@@ -285,13 +327,12 @@ void MainPage::LanguageComboBox_SelectionChanged(p::Object&, const p::SelectionC
   createComboBoxes();
 }
 
+// The position counts from the first book of the list as it was built: right after an edition
+// pick the list still shows the former edition's books while the new edition is already stored.
 void MainPage::BookComboBox_SelectionChanged(p::Object&, const p::SelectionChangedEventArgs&) {
-  const std::int32_t edition = storedInt(kEdition);
-  const tirsel::Text key =
-      edition >= 0 && edition < static_cast<std::int32_t>(languageList.size()) ? languageList[edition] : tirsel::Text{};
-  const bool bothTestaments = bible_Language::getIfOldAndNewTestamentExsist(key) == "All";
   const std::int32_t position = bookComboBox->SelectedIndex();
   if (position < 0) return;
+  const bool bothTestaments = bookComboBox->Items().Size() == 66;
   values().Insert(kBook, position + (bothTestaments ? 1 : 40));
   createComboBoxes();
 }
@@ -394,8 +435,7 @@ void MainPage::playAction() {
 void MainPage::pauseAction() { mediaElementName->Pause(); }
 
 std::int32_t MainPage::nextChapter() const {
-  const std::int32_t selected = chapterComboBox->SelectedIndex();
-  const auto count = static_cast<std::int32_t>(chapterComboBox->Items().Size());
+  const auto [selected, count] = chapterPlace(save.Values(), recordInUse());
   return selected + 1 < count ? selected + 2 : 1;
 }
 
@@ -406,8 +446,8 @@ void MainPage::nextAction() {
 }
 
 void MainPage::previousAction() {
-  const std::int32_t selected = chapterComboBox->SelectedIndex();
-  const std::int32_t previous = selected > 0 ? selected : static_cast<std::int32_t>(chapterComboBox->Items().Size());
+  const auto [selected, count] = chapterPlace(values(), recordInUse());
+  const std::int32_t previous = selected > 0 ? selected : count;
   values().Insert(kChapter, previous);
   createComboBoxes();
   playAlgo();

@@ -110,7 +110,11 @@ TEST_F(PageTest, ARaiseToBookFortyComesWithTheListsForANewTestamentEdition) {
   EXPECT_EQ(stored("currentBook"), "40");
   EXPECT_EQ(stored("currentChapter"), "30");  // book 1 has 50 chapters: nothing to correct yet
   EXPECT_EQ(Probe::books(page).Items().Size(), 27u);
-  EXPECT_EQ(Probe::chapters(page).SelectedIndex(), -1);
+  // Before the lists listen again, a chapter that the raised book lacks starts that book over, so
+  // that a play never asks for Matthew 30.
+  advance(100);
+  EXPECT_EQ(stored("currentChapter"), "1");
+  EXPECT_EQ(Probe::chapters(page).SelectedIndex(), 0);
 }
 
 TEST_F(PageTest, PicksReachTheHandlersOnlyOutsideTheRebuildWindow) {
