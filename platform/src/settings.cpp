@@ -1,16 +1,21 @@
 #include "sonavel/platform/settings.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace sonavel::platform {
 
@@ -51,6 +56,17 @@ constexpr const char* kSchema =
     " kind TEXT NOT NULL CHECK (kind IN ('text', 'int32', 'double')),"
     " value NOT NULL) WITHOUT ROWID";
 
+constexpr const char* kSelect = "SELECT kind, value FROM settings WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, kind, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// A row holds a value of the kind it names.
+constexpr const char* kWellFormed =
+    "(kind = 'text' AND typeof(value) = 'text') OR"
+    " (kind = 'int32' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR"
+    " (kind = 'double' AND typeof(value) IN ('real', 'integer'))";
+
 // A store that cannot be used as it is: set it aside and start afresh.
 class Damaged final : public std::runtime_error {
  public:
@@ -70,6 +86,15 @@ std::string sqliteMessage(sqlite3* db, std::string_view doing) {
   message += ": ";
   message += db != nullptr ? sqlite3_errmsg(db) : "out of memory";
   return message;
+}
+
+// A report on stderr is one line, whatever the texts it quotes hold (SQLite's check lists one
+// fault a line; a key may hold a line break).
+std::string oneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file) {
@@ -113,15 +138,49 @@ struct SqliteSettingsBacking::Connection {
     }
   }
 
-  // Opens `file` and checks that it is a sound settings store; throws Damaged when it is not.
+  // Moves every row whose value is not of the kind it names to settings_set_aside, one stderr line
+  // each, so that the well-formed rows stay in use. Throws Damaged when the table is not as expected.
+  void setAsideMalformedRows(const std::filesystem::path& file) {
+    const std::string malformed = std::string("NOT (") + kWellFormed + ")";
+    Statement rows;
+    if (sqlite3_prepare_v2(db, ("SELECT key, kind, substr(quote(value), 1, 80) FROM settings WHERE " + malformed).c_str(),
+                           -1, &rows.handle, nullptr) != SQLITE_OK) {
+      throw Damaged(sqliteMessage(db, "the settings table is not as expected"));
+    }
+    std::vector<std::string> reports;
+    int step;
+    while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {
+      const auto column = [&rows](int n) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, n));
+        return text != nullptr ? std::string(text) : std::string("NULL");
+      };
+      reports.push_back(oneLine("the stored " + column(0) + " (" + column(1) + ", " + column(2) + ")"));
+    }
+    if (step != SQLITE_DONE) throw Damaged(sqliteMessage(db, "cannot read the settings"));
+    if (reports.empty()) return;
+    exec("BEGIN IMMEDIATE");
+    exec("CREATE TABLE IF NOT EXISTS settings_set_aside(key, kind, value, set_aside_at TEXT NOT NULL)");
+    exec(("INSERT INTO settings_set_aside SELECT key, kind, value, datetime('now') FROM settings WHERE " + malformed)
+             .c_str());
+    exec(("DELETE FROM settings WHERE " + malformed).c_str());
+    exec("COMMIT");
+    for (const std::string& report : reports) {
+      std::fprintf(stderr, "sonavel: %s in %s is not of its kind; it was moved to the table settings_set_aside\n",
+                   report.c_str(), file.c_str());
+    }
+  }
+
+  // Opens `file` and checks that it is a sound settings store; throws Damaged when it is not, and
+  // SettingsError when it can be read but not written.
   void open(const std::filesystem::path& file) {
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
       throw Damaged(sqliteMessage(db, "cannot open"));
     }
+    // SQLite opens a file it may not write for reading only; such a store is not damaged.
+    if (sqlite3_db_readonly(db, "main") == 1) throw SettingsError("the settings store " + file.string() + " cannot be written");
     sqlite3_busy_timeout(db, 5000);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
+    // Checked before anything is written, so that a file set aside is kept exactly as it was found.
     {
       Statement check;
       if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.handle, nullptr) != SQLITE_OK) {
@@ -133,26 +192,32 @@ struct SqliteSettingsBacking::Connection {
         throw Damaged(std::string("integrity check failed: ") + (verdict != nullptr ? verdict : "?"));
       }
     }
-    exec(kSchema);
-    // Every row must hold a value of the kind it names.
     {
-      Statement rows;
-      if (sqlite3_prepare_v2(db,
-                             "SELECT count(*) FROM settings WHERE NOT ("
-                             " (kind = 'text' AND typeof(value) = 'text') OR"
-                             " (kind = 'int32' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR"
-                             " (kind = 'double' AND typeof(value) IN ('real', 'integer')))",
-                             -1, &rows.handle, nullptr) != SQLITE_OK ||
-          sqlite3_step(rows.handle) != SQLITE_ROW) {
-        throw Damaged(sqliteMessage(db, "the settings table is not as expected"));
+      Statement existing;
+      if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'settings'", -1, &existing.handle,
+                             nullptr) != SQLITE_OK) {
+        throw Damaged(sqliteMessage(db, "cannot read the schema"));
       }
-      if (sqlite3_column_int64(rows.handle, 0) != 0) throw Damaged("some settings hold values of the wrong kind");
+      const int step = sqlite3_step(existing.handle);
+      if (step == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(existing.handle, 0));
+        Statement probe;
+        if (type == nullptr || std::string_view(type) != "table" ||
+            sqlite3_prepare_v2(db, kSelect, -1, &probe.handle, nullptr) != SQLITE_OK ||
+            sqlite3_finalize(std::exchange(probe.handle, nullptr)) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, kUpsert, -1, &probe.handle, nullptr) != SQLITE_OK) {
+          throw Damaged("the settings table is not one of this program's");
+        }
+      } else if (step != SQLITE_DONE) {
+        throw Damaged(sqliteMessage(db, "cannot read the schema"));
+      }
     }
-    if (sqlite3_prepare_v2(db, "SELECT kind, value FROM settings WHERE key = ?1", -1, &select, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO settings(key, kind, value) VALUES (?1, ?2, ?3)"
-                           " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                           -1, &upsert, nullptr) != SQLITE_OK) {
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec(kSchema);
+    setAsideMalformedRows(file);
+    if (sqlite3_prepare_v2(db, kSelect, -1, &select, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) != SQLITE_OK) {
       throw Damaged(sqliteMessage(db, "cannot prepare the settings statements"));
     }
   }
@@ -162,6 +227,23 @@ SqliteSettingsBacking::SqliteSettingsBacking(std::filesystem::path file) : file_
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
   if (error) throw SettingsError("cannot create the settings folder " + file_.parent_path().string() + ": " + error.message());
+  // A store is set aside or made afresh only where this process may write: a read-only folder or
+  // file is someone's choice, not damage.
+  const auto refusal = [](const std::filesystem::path& path, int mode) {
+    return access(path.c_str(), mode) == 0 ? 0 : errno;
+  };
+  const std::filesystem::path folder = file_.parent_path().empty() ? std::filesystem::path(".") : file_.parent_path();
+  if (const int why = refusal(folder, W_OK | X_OK); why != 0) {
+    throw SettingsError("the settings folder " + folder.string() + " cannot be written: " + std::strerror(why));
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::filesystem::path part = file_;
+    part += suffix;
+    if (!std::filesystem::exists(part, error)) continue;
+    if (const int why = refusal(part, R_OK | W_OK); why != 0) {
+      throw SettingsError("the settings store " + part.string() + " cannot be written: " + std::strerror(why));
+    }
+  }
 
   try {
     db_ = std::make_unique<Connection>();
@@ -186,8 +268,9 @@ SqliteSettingsBacking::SqliteSettingsBacking(std::filesystem::path file) : file_
     shm += "-shm";
     std::filesystem::remove(shm, error);  // an index that SQLite rebuilds; holds no settings
     setAside_ = aside;
+    const std::string why = oneLine(damage.what());
     std::fprintf(stderr, "sonavel: the settings store %s could not be used (%s); it was moved to %s and a new one started\n",
-                 file_.c_str(), damage.what(), aside.c_str());
+                 file_.c_str(), why.c_str(), aside.c_str());
   }
   try {
     db_ = std::make_unique<Connection>();
@@ -261,6 +344,100 @@ std::filesystem::path SqliteSettingsBacking::defaultFile() {
   return base / "sonavel" / "settings.sqlite3";
 }
 
+// ---- Opening the program's store
+
+namespace {
+
+// `file` as an SQLite URI ("file:/a%20b/settings.sqlite3"), so that no character of the path is
+// taken for a URI parameter.
+std::string fileUri(const std::filesystem::path& file, std::string_view parameters) {
+  std::string uri = "file:";
+  const std::string path = std::filesystem::absolute(file).string();
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) != 0 || std::strchr("/-._~", c) != nullptr) {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  uri += '?';
+  uri += parameters;
+  return uri;
+}
+
+std::vector<std::pair<std::string, PropertyValue>> readRows(const std::filesystem::path& file,
+                                                            std::string_view parameters) {
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(fileUri(file, parameters).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+  if (opened != SQLITE_OK) throw SettingsError(sqliteMessage(db.get(), "cannot open " + file.string()));
+  Statement rows;
+  if (sqlite3_prepare_v2(db.get(), (std::string("SELECT key, kind, value FROM settings WHERE ") + kWellFormed).c_str(),
+                         -1, &rows.handle, nullptr) != SQLITE_OK) {
+    throw SettingsError(sqliteMessage(db.get(), "cannot read " + file.string()));
+  }
+  std::vector<std::pair<std::string, PropertyValue>> values;
+  int step;
+  while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 0));
+    const std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 1)));
+    PropertyValue value;
+    if (kind == "int32") {
+      value = static_cast<std::int32_t>(sqlite3_column_int64(rows.handle, 2));
+    } else if (kind == "double") {
+      value = sqlite3_column_double(rows.handle, 2);
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 2));
+      value = std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.handle, 2)));
+    }
+    values.emplace_back(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(rows.handle, 0))), std::move(value));
+  }
+  if (step != SQLITE_DONE) throw SettingsError(sqliteMessage(db.get(), "cannot read " + file.string()));
+  return values;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, PropertyValue>> readSettingsFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  std::filesystem::path log = file;
+  log += "-wal";
+  if (std::filesystem::exists(log, error)) {
+    try {
+      // The last writes of a killed run are still in the log beside the file.
+      return readRows(file, "mode=ro");
+    } catch (const SettingsError&) {
+      // The log cannot be used from here (its index cannot be made in a read-only folder): what
+      // the file itself holds is still better than nothing.
+    }
+  }
+  // Read as it stands: nothing is made beside the file.
+  return readRows(file, "mode=ro&immutable=1");
+}
+
+std::shared_ptr<SettingsBacking> openSettings(const std::filesystem::path& file) {
+  std::string why;
+  try {
+    return std::make_shared<SqliteSettingsBacking>(file);
+  } catch (const SettingsError& e) {
+    why = e.what();
+  }
+  std::vector<std::pair<std::string, PropertyValue>> kept;
+  std::string start = "starting from the defaults";
+  try {
+    kept = readSettingsFile(file);
+    if (!kept.empty()) start = "starting from the " + std::to_string(kept.size()) + " settings the file holds";
+  } catch (const SettingsError& e) {
+    start += std::string(", since the file cannot be read either (") + e.what() + ")";
+  }
+  std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only, %s\n", oneLine(why).c_str(),
+               oneLine(start).c_str());
+  return std::make_shared<MemorySettingsBacking>(std::move(kept));
+}
+
 // ---- The value map and the application data
 
 bool PropertySet::HasKey(std::string_view key) const { return backing_->read(key).has_value(); }
@@ -288,8 +465,8 @@ ApplicationDataContainer& ApplicationData::LocalSettings() {
   if (!local_) {
     std::shared_ptr<SettingsBacking> backing;
     try {
-      backing = std::make_shared<SqliteSettingsBacking>(SqliteSettingsBacking::defaultFile());
-    } catch (const std::exception& e) {
+      backing = openSettings(SqliteSettingsBacking::defaultFile());
+    } catch (const SettingsError& e) {
       std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
       backing = std::make_shared<MemorySettingsBacking>();
     }

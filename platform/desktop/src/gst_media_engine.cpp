@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -33,9 +34,17 @@ using platform::MediaEngineListener;
 using platform::Milliseconds;
 
 // souphttpsrc: how often a broken transfer is re-requested and how long one blocking read may
-// stall, so that a truncated or stalled stream is reported within about half a minute.
-constexpr int kHttpRetries = 3;
-constexpr unsigned kHttpTimeoutSeconds = 15;
+// stall. Its defaults keep re-requesting a truncated stream for minutes.
+constexpr int kHttpRetries = 2;
+constexpr unsigned kHttpTimeoutSeconds = 10;
+
+// The engine's own bound over whatever the source does (a server that trickles a few bytes now and
+// then resets souphttpsrc's timeout every time): a source that has not loaded after kLoadDeadline,
+// or that plays no further for kStallDeadline while it should be playing, is reported as failed, so
+// that the user hears of a fault within about half a minute. Checked every kWatchInterval.
+constexpr std::chrono::seconds kLoadDeadline{20};
+constexpr std::chrono::seconds kStallDeadline{15};
+constexpr Milliseconds kWatchInterval{1000};
 
 // ---------------------------------------------------------------------------------------------
 // GIO's TLS entry points. The library is always in the process once souphttpsrc runs (libsoup
@@ -299,6 +308,8 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   void setState(GstState state);
   void teardown();
   void failSoon(std::string reason);
+  void watchSoon();
+  void watch(std::uint64_t generation);
 
   GstEngineOptions options_;
   GTlsDatabase* systemTrust_ = nullptr;  // the backend's default database, may be null
@@ -315,6 +326,13 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   double rate_ = 1.0;         // requested by play()
   double appliedRate_ = 1.0;  // in the pipeline's current segment
   double volume_ = 1.0;
+
+  // The watchdog's view of the current source.
+  using Clock = std::chrono::steady_clock;
+  std::string uri_;
+  Clock::time_point openedAt_;
+  Clock::time_point progressAt_;  // when the position last moved, or playing was last not wanted
+  Milliseconds progressPosition_{0};
 };
 
 GstMediaEngine::BusContext::BusContext(std::weak_ptr<GstMediaEngine> owner, std::uint64_t generationOfSource,
@@ -426,7 +444,7 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
   std::thread([engine = context.engine, generation = context.generation, uri = context.uri, host = context.host,
                port = context.port] {
     std::string why = probeConnection(host, port);
-    if (why.empty()) why = "the connection to the server failed";
+    if (why.empty()) why = "the server accepted the connection but sent no answer";
     post(engine, generation, Report{Report::Kind::Failed, 0, why + " (" + uri + ")"});
   }).detach();
 }
@@ -487,8 +505,45 @@ void GstMediaEngine::open(const platform::Uri& source) {
   gst_object_unref(bus);
   if (trust != nullptr) g_object_unref(trust);
 
+  uri_ = uri;
+  openedAt_ = progressAt_ = Clock::now();
+  progressPosition_ = Milliseconds{0};
+  watchSoon();
   if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
     failSoon("the audio file could not be opened (" + uri + ")");  // dropped when the bus's error came first
+}
+
+void GstMediaEngine::watchSoon() {
+  Dispatcher* dispatcher = Dispatcher::current();
+  if (dispatcher == nullptr) return;
+  dispatcher->post([engine = weak_from_this(), generation = generation_] {
+    if (auto self = engine.lock()) self->watch(generation);
+  }, kWatchInterval);
+}
+
+void GstMediaEngine::watch(std::uint64_t generation) {
+  if (generation != generation_ || pipeline_ == nullptr) return;  // closed, replaced or failed since
+  const auto now = Clock::now();
+  if (!prerolled_) {
+    if (now - openedAt_ >= kLoadDeadline) {
+      onFailed("the server sent no playable audio within " + std::to_string(kLoadDeadline.count()) + " s (" + uri_ + ")");
+      return;
+    }
+  } else if (wantPlaying_ && !ended_) {
+    const Milliseconds reached = position();
+    if (!buffering_ && reached != progressPosition_) {
+      progressPosition_ = reached;
+      progressAt_ = now;
+    } else if (now - progressAt_ >= kStallDeadline) {
+      onFailed("the stream stalled: no audio arrived for " + std::to_string(kStallDeadline.count()) + " s (" + uri_ + ")");
+      return;
+    }
+  } else {
+    // Paused, stopped or at the end: waiting is what the user asked for.
+    progressAt_ = now;
+    progressPosition_ = position();
+  }
+  watchSoon();
 }
 
 void GstMediaEngine::teardown() {
@@ -532,6 +587,7 @@ void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
 void GstMediaEngine::onPrerolled() {
   if (prerolled_) return;  // prerolled again after a seek
   prerolled_ = true;
+  progressAt_ = Clock::now();
   std::optional<Milliseconds> duration;
   gint64 nanoseconds = 0;
   if (gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &nanoseconds) && nanoseconds > 0)
@@ -592,6 +648,7 @@ void GstMediaEngine::startPlaying() {
 
 void GstMediaEngine::play(double rate) {
   if (rate > 0) rate_ = rate;
+  if (!wantPlaying_) progressAt_ = Clock::now();
   wantPlaying_ = true;
   if (pipeline_ != nullptr && prerolled_) startPlaying();
 }

@@ -33,6 +33,10 @@ class SettingsBacking {
 // Settings held in memory only (tests, and the fallback when no file can be used).
 class MemorySettingsBacking final : public SettingsBacking {
  public:
+  MemorySettingsBacking() = default;
+  // Starts from `values` (what a settings file held that cannot be written).
+  explicit MemorySettingsBacking(std::vector<std::pair<std::string, PropertyValue>> values)
+      : values_(std::move(values)) {}
   std::optional<PropertyValue> read(std::string_view key) override;
   void write(std::string_view key, const PropertyValue& value) override;
 
@@ -43,7 +47,9 @@ class MemorySettingsBacking final : public SettingsBacking {
 // Settings in an SQLite file (WAL, synchronous=FULL: a write has reached the disk when it returns;
 // a second running instance sees it at its next read). A file that cannot be read or fails its
 // integrity check is renamed aside ("<name>.corrupt-<time>"), reported on stderr, and replaced by
-// a fresh store.
+// a fresh store. A row whose value is not of the kind it names is moved to the table
+// settings_set_aside, reported on stderr, and the other rows are kept. A folder or file that this
+// process may not write is not touched: the constructor throws SettingsError.
 class SqliteSettingsBacking final : public SettingsBacking {
  public:
   explicit SqliteSettingsBacking(std::filesystem::path file);
@@ -98,9 +104,18 @@ class ApplicationDataContainer final {
   PropertySet values_;
 };
 
+// The program's settings in `file`: the SQLite store when it can be used. Else, reported in one
+// line on stderr, settings held in memory for this run that start from what the file holds when it
+// can be read (a read-only folder or file); the file itself is left as it is.
+std::shared_ptr<SettingsBacking> openSettings(const std::filesystem::path& file);
+
+// Every well-formed setting in the store at `file`, read without writing to the file or beside it;
+// empty when there is no file. Throws SettingsError when the file cannot be read as a store.
+std::vector<std::pair<std::string, PropertyValue>> readSettingsFile(const std::filesystem::path& file);
+
 class ApplicationData final {
  public:
-  // The application's data; its local settings open the default file on first use.
+  // The application's data; its local settings open the default file (openSettings) on first use.
   static ApplicationData& Current();
   ApplicationDataContainer& LocalSettings();
 

@@ -1,0 +1,188 @@
+// The page starting from settings that an earlier run, another program or a damaged disk left in
+// the settings file: a value it could not have written is reported on stderr and replaced by its
+// default, and every other choice is kept, on screen and in the file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "page_fixture.hpp"
+
+namespace Sonavel {
+namespace {
+
+namespace fs = std::filesystem;
+using Probe = MainPageProbe;
+
+struct Choice {
+  p::PropertyValue edition;
+  p::PropertyValue book;
+  p::PropertyValue chapter;
+  p::PropertyValue speed;
+  p::PropertyValue advance;
+};
+
+constexpr const char* kKeys[] = {"currentBibleInUse", "currentBook", "currentChapter", "audioSpeed", "loadNextChapter"};
+
+// Italian (both testaments), Psalms 28, speed step 7, automatic advance on; each differs from its
+// default, so that a value wrongly reset shows.
+const Choice kValid = {std::int32_t{23}, std::int32_t{19}, std::int32_t{28}, 7.0, std::string("Yes")};
+// What the page puts in place of each key: the guess from the user's language (English, 52), then
+// the defaults.
+const char* const kDefaults[] = {"52", "40", "1", "5", "No"};
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+class StoredDataTest : public PageTest {
+ protected:
+  StoredDataTest() {
+    userLanguage = "en_US.UTF-8";
+    char pattern[] = "/tmp/sonavel-stored-data-XXXXXX";
+    folder = mkdtemp(pattern);
+    file = folder / "sonavel" / "settings.sqlite3";
+  }
+  ~StoredDataTest() override { fs::remove_all(folder); }
+
+  // A fresh settings file holding `choice`, in use by the page's settings.
+  void storeInFile(const Choice& choice) {
+    fs::remove_all(file.parent_path());
+    {
+      p::SqliteSettingsBacking store(file);
+      const p::PropertyValue* values[] = {&choice.edition, &choice.book, &choice.chapter, &choice.speed,
+                                          &choice.advance};
+      for (std::size_t k = 0; k < 5; ++k) store.write(kKeys[k], *values[k]);
+    }
+    p::ApplicationData::Current().setLocalSettingsBacking(p::openSettings(file));
+  }
+
+  // The five values in their text form, read from the file by a second opener.
+  std::vector<std::string> inFile() {
+    p::SqliteSettingsBacking reader(file);
+    std::vector<std::string> texts;
+    for (const char* key : kKeys) {
+      const auto value = reader.read(key);
+      texts.push_back(value ? p::toText(*value) : "(missing)");
+    }
+    return texts;
+  }
+
+  // Starts the page on what is stored and lets it settle: lists built and showing the choice.
+  std::string startAndSettle() {
+    ::testing::internal::CaptureStderr();
+    start();
+    advance(1000);
+    return ::testing::internal::GetCapturedStderr();
+  }
+
+  fs::path folder;
+  fs::path file;
+};
+
+TEST_F(StoredDataTest, UnusableValueOfOneKeyIsReportedAndReplacedAndTheOthersAreKept) {
+  struct Case {
+    int key;  // index into kKeys
+    p::PropertyValue stored;
+  };
+  const Case cases[] = {
+      // The edition: a number from 1 to 54.
+      {0, std::string("0")}, {0, std::string("55")}, {0, std::int32_t{-1}}, {0, std::int32_t{INT32_MAX}},
+      {0, std::string("")}, {0, std::string("Italian")}, {0, std::string("23.0")}, {0, 23.5},
+      {0, std::string("99999999999")}, {0, std::string("0x17")}, {0, std::string("23 24")},
+      // The book: 1 to 66.
+      {1, std::string("0")}, {1, std::int32_t{67}}, {1, std::string("-19")}, {1, std::string("1e1")},
+      {1, std::string("19abc")}, {1, std::string(" ")}, {1, 19.5},
+      // The chapter: 1 to 150.
+      {2, std::string("0")}, {2, std::int32_t{151}}, {2, std::string("+")}, {2, 2.5}, {2, std::string("two")},
+      {2, std::string("-2147483649")},
+      // The speed step: 0 to 10.
+      {3, -0.5}, {3, 10.5}, {3, std::string("fast")}, {3, std::string("nan")}, {3, std::string("inf")},
+      {3, std::string("1e309")}, {3, std::string("")}, {3, std::string("7,5")},
+      // Automatic advance: "Yes" or "No", as written.
+      {4, std::string("yes")}, {4, std::string("NO")}, {4, std::string("Yes ")}, {4, std::string("")},
+      {4, std::int32_t{1}}, {4, std::string("true")},
+  };
+  for (const Case& c : cases) {
+    const std::string text = p::toText(c.stored);
+    SCOPED_TRACE(std::string(kKeys[c.key]) + " = \"" + text + "\" (kind " + std::to_string(c.stored.index()) + ")");
+    Choice choice = kValid;
+    p::PropertyValue* slots[] = {&choice.edition, &choice.book, &choice.chapter, &choice.speed, &choice.advance};
+    *slots[c.key] = c.stored;
+    storeInFile(choice);
+    unhandled.clear();
+
+    const std::string err = startAndSettle();
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+    EXPECT_EQ(count(err, "is not valid"), 1u) << err;
+    EXPECT_NE(err.find(std::string("the stored ") + kKeys[c.key] + " \"" + text + "\""), std::string::npos) << err;
+
+    std::vector<std::string> expected = {"23", "19", "28", "7", "Yes"};
+    expected[static_cast<std::size_t>(c.key)] = kDefaults[c.key];
+    EXPECT_EQ(inFile(), expected) << "the file holds the replacement and every valid choice";
+
+    // The lists show what is stored.
+    MainPage& page = *page_;
+    EXPECT_EQ(Probe::editions(page).SelectedIndex(), std::stoi(expected[0]) - 1);
+    EXPECT_EQ(Probe::books(page).SelectedIndex(), std::stoi(expected[1]) - 1);
+    EXPECT_EQ(Probe::chapters(page).SelectedIndex(), std::stoi(expected[2]) - 1);
+    EXPECT_DOUBLE_EQ(Probe::player(page).DefaultPlaybackRate(), expected[3] == "7" ? 1.4 : 1.0);
+
+    page_.reset();
+  }
+}
+
+// The edges of each range, and the text forms the page reads besides its own, are valid: kept
+// without a word on stderr.
+TEST_F(StoredDataTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
+  const Choice cases[] = {
+      {std::int32_t{1}, std::int32_t{40}, std::int32_t{1}, 0.0, std::string("No")},
+      {std::int32_t{54}, std::int32_t{40}, std::int32_t{28}, 10.0, std::string("Yes")},
+      {std::int32_t{52}, std::int32_t{1}, std::int32_t{50}, std::int32_t{3}, std::string("No")},
+      {std::int32_t{52}, std::int32_t{19}, std::int32_t{150}, 2.5, std::string("Yes")},
+      {std::int32_t{52}, std::int32_t{66}, std::int32_t{22}, std::string("5"), std::string("No")},
+      {std::string(" 52 "), std::string("+19"), 12.0, std::string("8.0"), std::string("Yes")},
+  };
+  for (const Choice& c : cases) {
+    const std::vector<std::string> written = {p::toText(c.edition), p::toText(c.book), p::toText(c.chapter),
+                                              p::toText(c.speed), p::toText(c.advance)};
+    SCOPED_TRACE(::testing::PrintToString(written));
+    storeInFile(c);
+    unhandled.clear();
+    const std::string err = startAndSettle();
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+    EXPECT_EQ(inFile(), written);
+    MainPage& page = *page_;
+    EXPECT_GE(Probe::editions(page).SelectedIndex(), 0);
+    EXPECT_GE(Probe::books(page).SelectedIndex(), 0);
+    EXPECT_GE(Probe::chapters(page).SelectedIndex(), 0);
+    page_.reset();
+  }
+}
+
+// A settings file that is not a store: the page starts on the guess and the defaults, and the
+// first pick is in the fresh file.
+TEST_F(StoredDataTest, DamagedFileStartsOnDefaultsAndKeepsTheNextPick) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "currentBibleInUse=23\n";
+  ::testing::internal::CaptureStderr();
+  p::ApplicationData::Current().setLocalSettingsBacking(p::openSettings(file));
+  const std::string opening = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(opening.find("moved to"), std::string::npos) << opening;
+
+  const std::string err = startAndSettle();
+  EXPECT_EQ(err, "") << "missing values are no fault";
+  EXPECT_EQ(inFile(), (std::vector<std::string>{"52", "40", "1", "5", "No"}));
+  pick(Probe::chapters(*page_), 4);
+  EXPECT_EQ(inFile()[2], "5");
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+}  // namespace
+}  // namespace Sonavel

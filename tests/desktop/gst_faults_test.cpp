@@ -1,0 +1,493 @@
+// Network and server faults against the GStreamer engine: each is reported exactly once within half
+// a minute, the UI thread keeps running while the engine waits on the network, and the same engine
+// then plays a good chapter. The faults come from the demo audio server's test hooks, from a second
+// server with a CA that is not trusted, from a relay on 127.0.0.1 that stops passing bytes in the
+// middle of a stream, and from addresses that refuse or cannot be resolved.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sonavel/desktop/gst_media_engine.hpp"
+#include "sonavel/platform/dispatcher.hpp"
+#include "sonavel/platform/media.hpp"
+#include "sonavel/platform/uri.hpp"
+
+extern char** environ;
+
+namespace sonavel::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// How long a fault may take to be reported: the user waits no longer than this for the message.
+constexpr auto kReportBound = 30s;
+
+constexpr const char* kGoodChapter = "/Harkwell/englishkj/john/003.mp3";
+// Paths the server is told to spoil (its test hooks).
+constexpr const char* kTruncated = "/Harkwell/englishkj/mark/";
+constexpr const char* kGarbage = "/Harkwell/englishkj/luke/";
+constexpr const char* kServerError = "/Harkwell/englishkj/acts/";
+constexpr const char* kStalled = "/Harkwell/englishkj/romans/";
+constexpr const char* kHanging = "/Harkwell/englishkj/jude/";
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The demo audio server on a free port with its fault hooks set; it stops by itself after a few
+// minutes even if the suite never gets to stop it. Stalls and hangs last a minute, longer than the
+// engine may wait, so that the engine's own bound is what ends them.
+class FaultServer {
+ public:
+  static std::unique_ptr<FaultServer> start(const std::vector<std::string>& faults, std::string& problem) {
+    const std::filesystem::path tool = std::filesystem::path(SONAVEL_SOURCE_DIR) / "tools" / "demo-audio-server";
+    char folder[] = "/tmp/sonavel-gst-faults-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      problem = "no temporary folder";
+      return nullptr;
+    }
+    auto server = std::unique_ptr<FaultServer>(new FaultServer(folder));
+    const std::string log = (server->folder_ / "server.log").string();
+    std::vector<std::string> args = {"timeout", "-s", "TERM", "240", tool.string(), "--port", "0",
+                                     "--data-dir", (server->folder_ / "data").string(), "--stop-after", "230",
+                                     "--fault-seconds", "60"};
+    for (const auto& fault : faults) {
+      args.push_back("--fault");
+      args.push_back(fault);
+    }
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int spawned = posix_spawnp(&server->pid_, "timeout", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      problem = "the server could not be started";
+      return nullptr;
+    }
+    const std::regex listening(R"(listening on https://127\.0\.0\.1:(\d+)/\S* \(CA certificate: (.+)\))");
+    for (auto deadline = Clock::now() + 20s; Clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      std::ifstream in(log);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::smatch found;
+      const std::string content = text.str();
+      if (std::regex_search(content, found, listening)) {
+        server->port_ = std::stoi(found[1]);
+        server->caFile_ = found[2].str();
+        return server;
+      }
+    }
+    problem = "the server did not start listening; its log is in " + log;
+    return nullptr;
+  }
+
+  ~FaultServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  int port() const { return port_; }
+  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  const std::filesystem::path& caFile() const { return caFile_; }
+
+ private:
+  explicit FaultServer(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::filesystem::path folder_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+  std::filesystem::path caFile_;
+};
+
+int listeningSocket(int& port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  listen(fd, 16);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  port = ntohs(address.sin_port);
+  return fd;
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+int closedPort() {
+  int port = 0;
+  ::close(listeningSocket(port));
+  return port;
+}
+
+// A TCP relay on 127.0.0.1 in front of a server: it passes `allowance` bytes from the server to the
+// clients in all, then passes nothing more while keeping every connection open, and new
+// connections get no answer either. TLS goes through it untouched, so a stream stalls in its
+// middle exactly as behind a dead network link.
+class StallingRelay {
+ public:
+  StallingRelay(int serverPort, std::size_t allowance) : serverPort_(serverPort), allowance_(allowance) {
+    listener_ = listeningSocket(port_);
+    acceptor_ = std::thread([this] { acceptLoop(); });
+  }
+  ~StallingRelay() {
+    stopping_ = true;
+    acceptor_.join();
+    for (auto& worker : workers_) worker.join();
+    ::close(listener_);
+  }
+  StallingRelay(const StallingRelay&) = delete;
+  StallingRelay& operator=(const StallingRelay&) = delete;
+
+  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  void acceptLoop() {
+    while (!stopping_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (poll(&waiting, 1, 100) != 1) continue;
+      const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client >= 0) workers_.emplace_back([this, client] { relay(client); });
+    }
+  }
+
+  void relay(int client) {
+    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(serverPort_));
+    if (connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+      char buffer[4096];
+      bool open = true;
+      while (!stopping_ && open) {
+        const bool stalled = passed_.load() >= allowance_;
+        // Once stalled, nothing is read any more: the peers see a link that carries nothing.
+        pollfd ends[2] = {{client, static_cast<short>(stalled ? 0 : POLLIN), 0},
+                          {server, static_cast<short>(stalled ? 0 : POLLIN), 0}};
+        if (poll(ends, 2, 100) <= 0) continue;
+        for (int side = 0; side < 2 && open; ++side) {
+          if (!(ends[side].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+          std::size_t room = sizeof buffer;
+          if (side == 1) room = std::min(room, allowance_ - std::min(allowance_, passed_.load()));
+          if (room == 0) continue;
+          const ssize_t got = read(ends[side].fd, buffer, room);
+          if (got <= 0) {
+            open = false;
+            break;
+          }
+          if (side == 1) passed_ += static_cast<std::size_t>(got);
+          if (write(ends[1 - side].fd, buffer, static_cast<std::size_t>(got)) != got) open = false;
+        }
+      }
+      while (!stopping_) std::this_thread::sleep_for(100ms);  // held open, silent, until the relay stops
+    }
+    ::close(server);
+    ::close(client);
+  }
+
+  int serverPort_;
+  std::size_t allowance_;
+  std::atomic<std::size_t> passed_{0};
+  std::atomic<bool> stopping_{false};
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread acceptor_;
+  std::vector<std::thread> workers_;  // joined by the destructor only
+};
+
+struct Reported {
+  enum class Kind { Opened, Buffering, Ended, Failed } kind;
+  std::string message;
+  Clock::time_point at;
+  bool onUiThread = false;
+};
+
+// Records every report of one engine with its time and whether it came on the UI thread.
+class Recorder final : public platform::MediaEngineListener {
+ public:
+  explicit Recorder(std::thread::id ui) : ui_(ui) {}
+
+  void engineOpened(std::optional<Milliseconds>) override { add(Reported::Kind::Opened, {}); }
+  void engineBuffering(bool) override { add(Reported::Kind::Buffering, {}); }
+  void engineEnded() override { add(Reported::Kind::Ended, {}); }
+  void engineFailed(std::string message) override { add(Reported::Kind::Failed, std::move(message)); }
+
+  // The `nth` (from 1) report of `kind`, waiting until `deadline` for it.
+  std::optional<Reported> waitFor(Reported::Kind kind, Clock::time_point deadline, int nth = 1) {
+    std::unique_lock lock(mutex_);
+    std::optional<Reported> result;
+    changed_.wait_until(lock, deadline, [&] {
+      int seen = 0;
+      for (const auto& report : reports_)
+        if (report.kind == kind && ++seen == nth) {
+          result = report;
+          return true;
+        }
+      return false;
+    });
+    return result;
+  }
+
+  std::vector<Reported> all() {
+    std::lock_guard lock(mutex_);
+    return reports_;
+  }
+
+  int count(Reported::Kind kind) {
+    int n = 0;
+    for (const auto& report : all()) n += report.kind == kind ? 1 : 0;
+    return n;
+  }
+
+  std::string failures() {
+    std::string text;
+    for (const auto& report : all())
+      if (report.kind == Reported::Kind::Failed) text += "failed: " + report.message + "\n";
+    return text;
+  }
+
+ private:
+  void add(Reported::Kind kind, std::string message) {
+    {
+      std::lock_guard lock(mutex_);
+      reports_.push_back({kind, std::move(message), Clock::now(), std::this_thread::get_id() == ui_});
+    }
+    changed_.notify_all();
+  }
+
+  std::thread::id ui_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Reported> reports_;
+};
+
+// Measures how late work posted to the UI thread runs, posting a task every 100 ms while it is alive.
+class UiLatencyProbe {
+ public:
+  explicit UiLatencyProbe(platform::Dispatcher& ui) : ui_(ui), thread_([this] { loop(); }) {}
+  ~UiLatencyProbe() {
+    stopping_ = true;
+    thread_.join();
+  }
+  // The longest wait seen, counting a task that is still waiting.
+  Clock::duration worst() {
+    std::lock_guard lock(state_->mutex);
+    const auto pending = state_->outstanding ? Clock::now() - state_->postedAt : Clock::duration::zero();
+    return std::max(state_->worst, pending);
+  }
+
+ private:
+  // Shared with the posted tasks, which may run after the probe is gone.
+  struct State {
+    std::mutex mutex;
+    bool outstanding = false;
+    Clock::time_point postedAt;
+    Clock::duration worst = Clock::duration::zero();
+  };
+
+  void loop() {
+    while (!stopping_) {
+      {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->outstanding) {
+          state_->outstanding = true;
+          state_->postedAt = Clock::now();
+          ui_.post([state = state_] {
+            std::lock_guard inner(state->mutex);
+            state->worst = std::max(state->worst, Clock::now() - state->postedAt);
+            state->outstanding = false;
+          });
+        }
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+
+  platform::Dispatcher& ui_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+struct FaultCase {
+  const char* name;
+  std::string url;
+  std::vector<const char*> reasonParts;
+  bool loadsFirst = false;  // the fault comes after the chapter has loaded and started playing
+};
+
+class GstFaults : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    initGstreamer();
+    std::string problem;
+    server_ = FaultServer::start({std::string(kTruncated) + "=truncate", std::string(kGarbage) + "=garbage",
+                                  std::string(kServerError) + "=500", std::string(kStalled) + "=stall",
+                                  std::string(kHanging) + "=hang"},
+                                 problem);
+    // Another host and port with a CA of its own: TLS sessions are resumed per host and port without
+    // a new certificate check, so a server this process has trusted once would be let in again.
+    if (server_) stranger_ = FaultServer::start({}, problem);
+    problem_ = problem;
+  }
+  static void TearDownTestSuite() {
+    server_.reset();
+    stranger_.reset();
+  }
+
+  void SetUp() override {
+    if (!server_ || !stranger_) GTEST_SKIP() << "no demo audio server: " << problem_;
+    scope_.emplace(ui_);
+    uiThread_ = std::thread([this] { ui_.run(); });
+  }
+
+  void TearDown() override {
+    if (!uiThread_.joinable()) return;
+    onUi([this] { engines_.clear(); });
+    ui_.quit();
+    uiThread_.join();
+    scope_.reset();
+    for (auto& recorder : recorders_)
+      for (const auto& report : recorder->all()) EXPECT_TRUE(report.onUiThread) << "a report came on another thread";
+  }
+
+  template <class Work>
+  auto onUi(Work work) -> decltype(work()) {
+    std::packaged_task<decltype(work())()> task(std::move(work));
+    auto result = task.get_future();
+    ui_.post([&task] { task(); });
+    return result.get();
+  }
+
+  // A new engine that trusts the demo server's CA, with a recorder of its own; returns its index.
+  std::size_t makeEngine() {
+    return onUi([this] {
+      recorders_.push_back(std::make_unique<Recorder>(std::this_thread::get_id()));
+      engines_.push_back(makeGstMediaEngine({server_->caFile(), "fakesink sync=true"}));
+      engines_.back()->setListener(recorders_.back().get());
+      return engines_.size() - 1;
+    });
+  }
+  platform::MediaEngine& engine(std::size_t index) { return *engines_[index]; }
+
+  static inline std::unique_ptr<FaultServer> server_;
+  static inline std::unique_ptr<FaultServer> stranger_;
+  static inline std::string problem_;
+  platform::ThreadDispatcher ui_;
+  std::optional<platform::ScopedDispatcher> scope_;
+  std::thread uiThread_;
+  std::vector<std::unique_ptr<Recorder>> recorders_;  // outlive the engines
+  std::vector<std::shared_ptr<platform::MediaEngine>> engines_;
+};
+
+TEST_F(GstFaults, EachFaultIsReportedOnceWithinHalfAMinuteAndTheNextChapterPlays) {
+  // 24 KiB: the TLS handshake, the answer's head and about two seconds of the chapter's audio.
+  StallingRelay relay(server_->port(), 24 * 1024);
+  // A label longer than 63 bytes cannot be put into a DNS query, so the lookup fails on this
+  // machine without a packet leaving it.
+  const std::string unresolvable = std::string(64, 'n') + ".invalid";
+  const FaultCase cases[] = {
+      {"a refused connection", "https://127.0.0.1:" + std::to_string(closedPort()) + kGoodChapter, {"refused"}},
+      {"a server that accepts and never answers", server_->url(std::string(kHanging) + "001.mp3"), {"no answer"}},
+      {"a stall after the first bytes", server_->url(std::string(kStalled) + "001.mp3"), {"no playable audio"}},
+      {"a stall in mid-stream while playing", relay.url(kGoodChapter), {"stalled"}, true},
+      {"a chapter the server does not have (404)", server_->url("/Harkwell/englishkj/john/999.mp3"), {"not found", "404"}},
+      {"a server error (500)", server_->url(std::string(kServerError) + "001.mp3"), {"HTTP 500"}},
+      {"a truncated MP3", server_->url(std::string(kTruncated) + "001.mp3"), {"broke off"}, true},
+      {"bytes that are not audio", server_->url(std::string(kGarbage) + "001.mp3"), {"not audio"}},
+      {"a certificate of an unknown CA", stranger_->url(kGoodChapter), {"not trusted", "authority"}},
+      {"a name that does not resolve", "https://" + unresolvable + ":81" + kGoodChapter, {"resolved"}},
+  };
+
+  UiLatencyProbe latency(ui_);
+  // All faults at once, one engine each, as the wait for each is mostly the engine's own bound.
+  std::vector<std::size_t> index;
+  std::vector<Clock::time_point> opened;
+  for (const auto& test : cases) {
+    index.push_back(makeEngine());
+    opened.push_back(Clock::now());
+    // Asked to play at once, as the page does, so that a fault after the start hits a playing stream.
+    onUi([&] {
+      engine(index.back()).open(platform::Uri(test.url));
+      engine(index.back()).play(1.0);
+    });
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    Recorder& recorder = *recorders_[index[i]];
+    const auto failed = recorder.waitFor(Reported::Kind::Failed, opened[i] + kReportBound);
+    if (!failed) {
+      ADD_FAILURE() << "no failure reported within " << seconds(kReportBound) << " s";
+      continue;
+    }
+    RecordProperty(cases[i].name, failed->message + " after " + std::to_string(seconds(failed->at - opened[i])) + " s");
+    for (const char* part : cases[i].reasonParts)
+      EXPECT_NE(failed->message.find(part), std::string::npos) << "\"" << part << "\" not in: " << failed->message;
+    EXPECT_EQ(recorder.count(Reported::Kind::Ended), 0) << "a fault is not a normal end";
+    if (cases[i].loadsFirst) {
+      const auto loaded = recorder.waitFor(Reported::Kind::Opened, Clock::now());
+      EXPECT_TRUE(loaded && loaded->at < failed->at) << "the fault was meant to hit a stream that had started";
+    }
+  }
+  // The faults that came late must not come twice either: the sources stay quiet after their report.
+  std::this_thread::sleep_for(2s);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(recorders_[index[i]]->count(Reported::Kind::Failed), 1) << cases[i].name << "\n"
+                                                                     << recorders_[index[i]]->failures();
+
+  // The same engines then play a good chapter.
+  std::vector<int> openedBefore;
+  for (std::size_t i = 0; i < std::size(cases); ++i) openedBefore.push_back(recorders_[index[i]]->count(Reported::Kind::Opened));
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    onUi([&] {
+      engine(index[i]).open(platform::Uri(server_->url(kGoodChapter)));
+      engine(index[i]).play(1.0);
+    });
+  const auto deadline = Clock::now() + 20s;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    Recorder& recorder = *recorders_[index[i]];
+    EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, deadline, openedBefore[i] + 1))
+        << recorder.failures();
+    Milliseconds position{0};
+    while (position < 500ms && Clock::now() < deadline) {
+      std::this_thread::sleep_for(50ms);
+      position = onUi([&] { return engine(index[i]).position(); });
+    }
+    EXPECT_GE(position, 500ms) << "the good chapter plays after the fault\n" << recorder.failures();
+    EXPECT_EQ(recorder.count(Reported::Kind::Failed), 1) << recorder.failures();
+  }
+  EXPECT_LT(latency.worst(), 1s) << "the UI thread was held up by the engine";
+}
+
+}  // namespace
+}  // namespace sonavel::desktop

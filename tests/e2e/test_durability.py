@@ -1,0 +1,204 @@
+"""The settings store of the whole player against SIGKILL: 200 times the player is started, driven
+through its media controls (playerctl next / previous) and killed outright at a random moment. After
+every kill the store opens, passes SQLite's check, and holds the last chapter seen written while
+the player ran, or one of the presses sent after it; the next start comes back to that chapter.
+
+Like test_player.py it runs under Xvfb, on a private session bus, against the demo audio server,
+in a network namespace of its own (CMake starts it under `unshare`). Every process started here is
+stopped by the test. The random seed is printed, and SONAVEL_DURABILITY_SEED repeats a run."""
+import os
+import random
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PLAYER = Path(os.environ["SONAVEL_PLAYER"])
+SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
+ROUNDS = 200
+CHAPTERS = 28  # Matthew, where a first start in German lands; next and previous wrap within it
+SEED = int(os.environ.get("SONAVEL_DURABILITY_SEED", "20240611"))
+
+
+def wait_for(predicate, seconds, what, step=0.02):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class DurabilityTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = Path(tempfile.mkdtemp(prefix="sonavel-durability-"))
+        os.chmod(cls.work, 0o700)
+        cls.processes = []
+        cls.bus_pid = None
+        try:
+            cls.server_log = open(cls.work / "server.log", "w+")
+            cls.start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81",
+                       "--data-dir", str(cls.work / "server"), "--stop-after", "290"], stderr=cls.server_log)
+            wait_for(lambda: "listening on https://127.0.0.1:81/" in cls.read(cls.server_log), 20, "the demo server",
+                     step=0.1)
+            cls.ca = subprocess.run([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--print-ca",
+                                     "--data-dir", str(cls.work / "server")],
+                                    check=True, capture_output=True, text=True, timeout=30).stdout.strip()
+            bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                                 check=True, capture_output=True, text=True, timeout=30).stdout.split()
+            cls.bus_address, cls.bus_pid = bus[0], int(bus[1])
+            read_fd, write_fd = os.pipe()
+            cls.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                      pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+            os.close(write_fd)
+            with os.fdopen(read_fd) as display:
+                cls.display = ":" + display.readline().strip()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+        cls.env = dict(os.environ, DISPLAY=cls.display, DBUS_SESSION_BUS_ADDRESS=cls.bus_address,
+                       XDG_CONFIG_HOME=str(cls.work / "config"), XDG_RUNTIME_DIR=str(cls.work),
+                       LANG="de_DE.UTF-8", LANGUAGE="", LC_ALL="", LC_MESSAGES="",
+                       SONAVEL_AUDIO_SINK="fakesink sync=true", QT_QPA_PLATFORM="xcb")
+        cls.store = cls.work / "config/sonavel/settings.sqlite3"
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in reversed(cls.processes):
+            if process.poll() is None:
+                process.kill()
+                process.wait(10)
+        if cls.bus_pid:
+            os.kill(cls.bus_pid, signal.SIGTERM)
+
+    @classmethod
+    def start(cls, command, **options):
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
+        cls.processes.append(process)
+        return process
+
+    @staticmethod
+    def read(log):
+        log.flush()
+        log.seek(0)
+        return log.read()
+
+    def playerctl(self, *arguments):
+        try:
+            result = subprocess.run(["playerctl", "-p", "sonavel", *arguments], env=self.env, capture_output=True,
+                                    text=True, timeout=10)
+        except subprocess.TimeoutExpired:
+            return None
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def shown_chapter(self):
+        """The chapter of the title the media controls show ("Matthäus 7" -> 7), else None."""
+        title = self.playerctl("metadata", "xesam:title")
+        if not title or not title.startswith("Matthäus "):
+            return None
+        return int(title.rsplit(" ", 1)[1])
+
+    def stored(self):
+        """The store as another program finds it after the kill: it must open and pass SQLite's check."""
+        database = sqlite3.connect(f"file:{self.store}?mode=ro", uri=True, timeout=5)
+        try:
+            verdict = database.execute("PRAGMA quick_check").fetchone()[0]
+            self.assertEqual(verdict, "ok")
+            return {key: str(value) for key, value in database.execute("SELECT key, value FROM settings")}
+        finally:
+            database.close()
+
+    def can_go_next(self):
+        """True once the page listens to the media controls (it enables next as it starts)."""
+        try:
+            result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.sonavel",
+                                     "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties.Get",
+                                     "string:org.mpris.MediaPlayer2.Player", "string:CanGoNext"],
+                                    env=self.env, capture_output=True, text=True, timeout=10)
+        except subprocess.TimeoutExpired:
+            return False
+        return result.returncode == 0 and "boolean true" in result.stdout
+
+    def chapter_now(self):
+        """The chapter in the store while the player runs, else None."""
+        if not self.store.exists():
+            return None
+        database = sqlite3.connect(f"file:{self.store}?mode=ro", uri=True, timeout=5)
+        try:
+            row = database.execute("SELECT value FROM settings WHERE key = 'currentChapter'").fetchone()
+        except sqlite3.OperationalError:
+            return None  # the first start has not made its table yet
+        finally:
+            database.close()
+        return int(row[0]) if row else None
+
+    def test_killed_player_loses_no_completed_write(self):
+        rng = random.Random(SEED)
+        print(f"\ndurability: seed {SEED}, {ROUNDS} rounds", file=sys.stderr, flush=True)
+        log = open(self.work / "player.log", "a+")
+        self.addCleanup(log.close)
+        self.addCleanup(self.server_log.close)
+        stored_chapter = None  # what the store held after the last kill
+        started = time.monotonic()
+        kills_while_starting = presses_not_seen = 0
+        for round_number in range(1, ROUNDS + 1):
+            with self.subTest(round=round_number):
+                player = self.start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", self.ca],
+                                    env=self.env, stdout=log, stderr=log)
+                # The chapters the store may hold when the kill comes: the last one seen written, then
+                # one for each press sent after it.
+                allowed = [stored_chapter] if stored_chapter is not None else [None, 1]
+                if rng.random() < 0.1:
+                    # Killed while starting; a first start may or may not have stored its defaults.
+                    time.sleep(rng.uniform(0.0, 0.6))
+                    kills_while_starting += 1
+                else:
+                    wait_for(self.can_go_next, 20, "the page to listen to the media controls")
+                    chapter = wait_for(self.chapter_now, 10, "the stored chapter")
+                    if stored_chapter is not None:
+                        self.assertEqual(chapter, stored_chapter, "a restart reads the chapter the kill left")
+                    if round_number % 20 == 0:
+                        # Now and then the whole way: the page shows the chapter it came back to.
+                        wait_for(lambda: self.shown_chapter() == chapter, 20, f"the title of chapter {chapter}")
+                    allowed = [chapter]
+                    for press in range(rng.randint(0, 4)):
+                        step = rng.choice(("next", "previous"))
+                        chapter = chapter % CHAPTERS + 1 if step == "next" else (chapter - 2) % CHAPTERS + 1
+                        self.assertIsNotNone(self.playerctl(step))
+                        if rng.random() < 0.6:
+                            # Seen written: every earlier chapter is out of date from here on.
+                            expected = chapter
+                            wait_for(lambda: self.chapter_now() == expected, 10, f"chapter {expected} stored")
+                            allowed = [chapter]
+                        else:
+                            allowed.append(chapter)
+                            presses_not_seen += 1
+                    time.sleep(rng.uniform(0.0, 0.25))
+                player.send_signal(signal.SIGKILL)
+                player.wait(10)
+                self.processes.remove(player)
+
+                values = self.stored() if self.store.exists() else {}
+                chapter = int(values["currentChapter"]) if "currentChapter" in values else None
+                self.assertIn(chapter, allowed, f"round {round_number}: the store holds {values}")
+                if chapter is not None:
+                    self.assertEqual((values["currentBibleInUse"], values["currentBook"]), ("21", "40"))
+                stored_chapter = chapter
+        log.flush()
+        elapsed = time.monotonic() - started
+        print(f"durability: {ROUNDS} kills in {elapsed:.0f} s ({kills_while_starting} while starting, "
+              f"{presses_not_seen} presses not seen written before the kill), seed {SEED}", file=sys.stderr, flush=True)
+        report = self.read(log)
+        self.assertNotIn("could not be used", report, "no kill left a store that had to be set aside")
+        self.assertNotIn("in memory", report)
+        self.assertEqual(sorted(p.name for p in self.store.parent.iterdir() if ".corrupt-" in p.name), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
