@@ -211,7 +211,9 @@ void MainPage::getUserPreferedLanguage() {
     if (!stored) return false;
     const std::string text = p::toText(*stored);
     if (valid(text)) return true;
-    std::cerr << "sonavel: the stored " << key << " \"" << text << "\" is not valid; using the default\n";
+    std::string shown;  // one line, whatever the stored text holds
+    for (const char ch : text) shown += (ch == '\n' || ch == '\r' || ch == '\t') ? ' ' : ch;
+    std::cerr << "sonavel: the stored " << key << " \"" << shown << "\" is not valid; using the default\n";
     return false;
   };
   auto intIn = [](std::int32_t low, std::int32_t high) {
