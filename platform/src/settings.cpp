@@ -181,9 +181,10 @@ struct SqliteSettingsBacking::Connection {
     if (sqlite3_db_readonly(db, "main") == 1) throw SettingsError("the settings store " + file.string() + " cannot be written");
     sqlite3_busy_timeout(db, 5000);
     // Checked before anything is written, so that a file set aside is kept exactly as it was found.
+    // The full check: a quick one passes rows out of key order, whose lookups land on wrong rows.
     {
       Statement check;
-      if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.handle, nullptr) != SQLITE_OK) {
+      if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check.handle, nullptr) != SQLITE_OK) {
         throw Damaged(sqliteMessage(db, "cannot check"));
       }
       if (sqlite3_step(check.handle) != SQLITE_ROW) throw Damaged(sqliteMessage(db, "cannot check"));
