@@ -3,7 +3,6 @@
 // engine state lives.
 #include "sonavel/desktop/gst_media_engine.hpp"
 
-#include <dlfcn.h>
 #include <gio/gio.h>
 #include <gst/gst.h>
 #include <netdb.h>
@@ -47,42 +46,6 @@ constexpr std::chrono::seconds kStallDeadline{15};
 constexpr Milliseconds kWatchInterval{1000};
 
 // ---------------------------------------------------------------------------------------------
-// GIO's TLS entry points. The library is always in the process once souphttpsrc runs (libsoup
-// depends on it); it is resolved at run time because the desktop target links GStreamer's
-// pkg-config modules only.
-struct GioTls {
-  decltype(&g_tls_backend_get_default) backendGetDefault = nullptr;
-  decltype(&g_tls_backend_get_default_database) backendGetDefaultDatabase = nullptr;
-  decltype(&g_tls_file_database_new) fileDatabaseNew = nullptr;
-  decltype(&g_tls_database_get_type) databaseGetType = nullptr;
-  decltype(&g_tls_database_verify_chain) databaseVerifyChain = nullptr;
-
-  bool complete() const {
-    return backendGetDefault && backendGetDefaultDatabase && fileDatabaseNew && databaseGetType && databaseVerifyChain;
-  }
-};
-
-template <class Function>
-void resolve(void* library, const char* name, Function& out) {
-  out = reinterpret_cast<Function>(dlsym(library, name));
-}
-
-const GioTls& gioTls() {
-  static const GioTls api = [] {
-    GioTls loaded;
-    void* library = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);  // kept for the process's life
-    if (library == nullptr) return loaded;
-    resolve(library, "g_tls_backend_get_default", loaded.backendGetDefault);
-    resolve(library, "g_tls_backend_get_default_database", loaded.backendGetDefaultDatabase);
-    resolve(library, "g_tls_file_database_new", loaded.fileDatabaseNew);
-    resolve(library, "g_tls_database_get_type", loaded.databaseGetType);
-    resolve(library, "g_tls_database_verify_chain", loaded.databaseVerifyChain);
-    return loaded;
-  }();
-  return api;
-}
-
-// ---------------------------------------------------------------------------------------------
 // The certificate database of one pipeline: it trusts what the system's default database trusts
 // and, when a CA file is configured, that file's anchors too (a chain passes when either accepts
 // it). It remembers its last refusal, since souphttpsrc reports a refused certificate only as a
@@ -111,7 +74,7 @@ GTlsCertificateFlags verifyWith(GTlsDatabase* database, GTlsCertificate* chain, 
                                 GSocketConnectable* identity, GTlsInteraction* interaction,
                                 GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
   if (database == nullptr) return G_TLS_CERTIFICATE_UNKNOWN_CA;
-  return gioTls().databaseVerifyChain(database, chain, purpose, identity, interaction, flags, cancellable, error);
+  return g_tls_database_verify_chain(database, chain, purpose, identity, interaction, flags, cancellable, error);
 }
 
 GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate* chain, const gchar* purpose,
@@ -154,14 +117,13 @@ void combinedClassInit(gpointer klass, gpointer /*data*/) {
 
 GType combinedTlsDatabaseType() {
   static const GType type = g_type_register_static_simple(
-      gioTls().databaseGetType(), "SonavelCombinedTlsDatabase", sizeof(CombinedTlsDatabaseClass), combinedClassInit,
+      g_tls_database_get_type(), "SonavelCombinedTlsDatabase", sizeof(CombinedTlsDatabaseClass), combinedClassInit,
       sizeof(CombinedTlsDatabase), nullptr, static_cast<GTypeFlags>(0));
   return type;
 }
 
-// A new database over `system` and `extra` (either may be null); null when GIO is unavailable.
+// A new database over `system` and `extra` (either may be null).
 CombinedTlsDatabase* makeCombinedDatabase(GTlsDatabase* system, GTlsDatabase* extra) {
-  if (!gioTls().complete()) return nullptr;
   auto* combined = static_cast<CombinedTlsDatabase*>(g_object_new(combinedTlsDatabaseType(), nullptr));
   combined->system = system != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(system)) : nullptr;
   combined->extra = extra != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(extra)) : nullptr;
@@ -351,15 +313,10 @@ GstMediaEngine::BusContext::~BusContext() {
 
 GstMediaEngine::GstMediaEngine(GstEngineOptions options) : options_(std::move(options)) {
   if (options_.audioSink.empty()) options_.audioSink = "autoaudiosink";
-  const GioTls& api = gioTls();
-  if (api.complete()) systemTrust_ = api.backendGetDefaultDatabase(api.backendGetDefault());
+  systemTrust_ = g_tls_backend_get_default_database(g_tls_backend_get_default());
   if (!options_.caFile) return;
-  if (!api.complete()) {
-    trustError_ = "the GIO library's TLS support is not available";
-    return;
-  }
   GError* fileError = nullptr;
-  fileTrust_ = api.fileDatabaseNew(options_.caFile->c_str(), &fileError);
+  fileTrust_ = g_tls_file_database_new(options_.caFile->c_str(), &fileError);
   if (fileTrust_ == nullptr)
     trustError_ = "the CA file " + options_.caFile->string() + " cannot be used: " +
                   (fileError != nullptr ? fileError->message : "unknown error");
