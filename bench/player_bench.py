@@ -6,8 +6,8 @@ same chapter in the same run:
              pause before it sets the chapter (the lists are filled 200 ms into that pause)
   play       a press of next to the first request of the new chapter reaching the server, less the
              page's 1,000 ms pause; against gst-launch-1.0 fetching and decoding the same address
-  a minute   CPU seconds and peak RSS while playing with the slideshow running for 60 s; against
-             gst-launch-1.0 playing the same chapters for the same time
+  a minute   CPU seconds and peak RSS while one chapter plays with the slideshow running for 60 s;
+             against gst-launch-1.0 playing the same chapter for the same time
 
 Runs in a network namespace of its own (port 81 is free there), with Xvfb and a private session bus.
 
@@ -62,8 +62,8 @@ def main():
 
     try:
         server_log = open(work / "server.log", "w+")
-        start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81", "--data-dir",
-               str(work / "server"), "--stop-after", "600"], stderr=server_log)
+        server = start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81", "--data-dir",
+                        str(work / "server"), "--stop-after", "600"], stderr=server_log)
         log = lambda: (server_log.flush(), server_log.seek(0), server_log.read())[2]
         wait_for(lambda: "listening on" in log(), 20, "the demo server")
         ca = str(work / "server/ca.crt")
@@ -119,9 +119,17 @@ def main():
                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             references.append(time.monotonic() - began)
 
-        # A minute of playing with automatic advance and the slideshow.
+        # A minute of playing with the slideshow, from a server whose chapters are longer than the
+        # minute, as real ones are: the minute measured is one chapter playing.
         player.kill()
         player.wait()
+        server.terminate()
+        server.wait()
+        start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81", "--data-dir",
+               str(work / "server"), "--stop-after", "600", "--chapter-seconds", str(int(MINUTE) + 30)],
+              stderr=server_log)
+        wait_for(lambda: log().count("listening on") >= 2, 20, "the second demo server")
+        subprocess.run(["curl", "-s", "-o", "/dev/null", "--cacert", ca, f"https://localhost:81{chapter}"], check=True)
         database = sqlite3.connect(work / "cfg/sonavel/settings.sqlite3")
         database.execute("UPDATE settings SET kind = 'text', value = 'Yes' WHERE key = 'loadNextChapter'")
         database.commit()

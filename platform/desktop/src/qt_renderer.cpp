@@ -811,7 +811,7 @@ class SliderView final : public View {
 };
 
 // The media element's own transport bar: play/pause, elapsed time, a seek bar, the length and the
-// volume. The position is read every 250 ms while playing, and not at all otherwise.
+// volume. The position is read every 500 ms while playing, and not at all otherwise.
 class MediaView final : public View {
  public:
   using View::View;
@@ -845,7 +845,7 @@ class MediaView final : public View {
     row->addWidget(volume_);
 
     poll_ = new QTimer(bar);
-    poll_->setInterval(250);
+    poll_->setInterval(500);
     on(poll_, &QTimer::timeout, [this] { showPosition(); });
 
     on(play_, &QPushButton::clicked, [this] {
