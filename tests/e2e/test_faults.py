@@ -15,6 +15,8 @@ import time
 import unittest
 from pathlib import Path
 
+import session
+
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
 SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
@@ -43,19 +45,9 @@ class FaultsTest(unittest.TestCase):
         # The player's own CA, and a second one that nothing trusts (a server restarted on its data).
         cls.ca = cls.print_ca(cls.work / "server")
         cls.print_ca(cls.work / "stranger")
-        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                             check=True, capture_output=True, text=True, timeout=20).stdout.split()
-        cls.bus_address, cls.bus_pid = bus[0], int(bus[1])
-        read_fd, write_fd = os.pipe()
-        cls.start(["timeout", "290", "Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as display:
-            cls.display = ":" + display.readline().strip()
-        cls.env = dict(os.environ, DISPLAY=cls.display, DBUS_SESSION_BUS_ADDRESS=cls.bus_address,
-                       XDG_CONFIG_HOME=str(cls.work / "config"), XDG_RUNTIME_DIR=str(cls.work),
-                       LANG="de_DE.UTF-8", LANGUAGE="", LC_ALL="", LC_MESSAGES="",
-                       SONAVEL_AUDIO_SINK="fakesink sync=true", QT_QPA_PLATFORM="xcb")
+        cls.bus_address, cls.bus_pid = session.start_bus()
+        cls.display = session.start_display(cls.start, ("timeout", "290"))
+        cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
 
     @classmethod
     def tearDownClass(cls):
@@ -95,11 +87,7 @@ class FaultsTest(unittest.TestCase):
         return subprocess.run([sys.executable, str(SERVER), "--print-ca", "--data-dir", str(data_dir)], check=True,
                               capture_output=True, text=True, timeout=60).stdout.strip()
 
-    @staticmethod
-    def read(log):
-        log.flush()
-        log.seek(0)
-        return log.read()
+    read = staticmethod(session.read)
 
     # ---- the server on port 81
 

@@ -18,6 +18,8 @@ import time
 import unittest
 from pathlib import Path
 
+import session
+
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
 SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
@@ -50,19 +52,9 @@ class HurriedUserTest(unittest.TestCase):
         cls.ca = subprocess.run([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--print-ca", "--data-dir",
                                  str(cls.work / "server")], check=True, capture_output=True, text=True,
                                 timeout=30).stdout.strip()
-        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                             check=True, capture_output=True, text=True, timeout=30).stdout.split()
-        cls.bus_address, cls.bus_pid = bus[0], int(bus[1])
-        read_fd, write_fd = os.pipe()
-        cls.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                  pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as display:
-            cls.display = ":" + display.readline().strip()
-        cls.env = dict(os.environ, DISPLAY=cls.display, DBUS_SESSION_BUS_ADDRESS=cls.bus_address,
-                       XDG_CONFIG_HOME=str(cls.work / "config"), XDG_RUNTIME_DIR=str(cls.work),
-                       LANG="de_DE.UTF-8", LANGUAGE="", LC_ALL="", LC_MESSAGES="",
-                       SONAVEL_AUDIO_SINK="fakesink sync=true", QT_QPA_PLATFORM="xcb")
+        cls.bus_address, cls.bus_pid = session.start_bus()
+        cls.display = session.start_display(cls.start)
+        cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
         os.chmod(cls.work, 0o700)
 
     @classmethod
@@ -79,11 +71,7 @@ class HurriedUserTest(unittest.TestCase):
         cls.processes.append(process)
         return process
 
-    @staticmethod
-    def read(log):
-        log.flush()
-        log.seek(0)
-        return log.read()
+    read = staticmethod(session.read)
 
     def playerctl(self, *arguments):
         result = subprocess.run(["playerctl", "-p", "sonavel", *arguments], env=self.env, capture_output=True,
