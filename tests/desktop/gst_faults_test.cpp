@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "demo_server_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
@@ -38,6 +39,8 @@ extern char** environ;
 
 namespace sonavel::desktop {
 namespace {
+
+using test_support::DemoServer;
 
 using namespace std::chrono_literals;
 using platform::Milliseconds;
@@ -55,78 +58,6 @@ constexpr const char* kStalled = "/Harkwell/englishkj/romans/";
 constexpr const char* kHanging = "/Harkwell/englishkj/jude/";
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The demo audio server on a free port with its fault hooks set; it stops by itself after a few
-// minutes even if the suite never gets to stop it. Stalls and hangs last a minute, longer than the
-// engine may wait, so that the engine's own bound is what ends them.
-class FaultServer {
- public:
-  static std::unique_ptr<FaultServer> start(const std::vector<std::string>& faults, std::string& problem) {
-    const std::filesystem::path tool = std::filesystem::path(SONAVEL_SOURCE_DIR) / "tools" / "demo-audio-server";
-    char folder[] = "/tmp/sonavel-gst-faults-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-      problem = "no temporary folder";
-      return nullptr;
-    }
-    auto server = std::unique_ptr<FaultServer>(new FaultServer(folder));
-    const std::string log = (server->folder_ / "server.log").string();
-    std::vector<std::string> args = {"timeout", "-s", "TERM", "240", tool.string(), "--port", "0",
-                                     "--data-dir", (server->folder_ / "data").string(), "--stop-after", "230",
-                                     "--fault-seconds", "60"};
-    for (const auto& fault : faults) {
-      args.push_back("--fault");
-      args.push_back(fault);
-    }
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int spawned = posix_spawnp(&server->pid_, "timeout", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      problem = "the server could not be started";
-      return nullptr;
-    }
-    const std::regex listening(R"(listening on https://127\.0\.0\.1:(\d+)/\S* \(CA certificate: (.+)\))");
-    for (auto deadline = Clock::now() + 20s; Clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-      std::ifstream in(log);
-      std::stringstream text;
-      text << in.rdbuf();
-      std::smatch found;
-      const std::string content = text.str();
-      if (std::regex_search(content, found, listening)) {
-        server->port_ = std::stoi(found[1]);
-        server->caFile_ = found[2].str();
-        return server;
-      }
-    }
-    problem = "the server did not start listening; its log is in " + log;
-    return nullptr;
-  }
-
-  ~FaultServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  int port() const { return port_; }
-  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
-  const std::filesystem::path& caFile() const { return caFile_; }
-
- private:
-  explicit FaultServer(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::filesystem::path folder_;
-  pid_t pid_ = 0;
-  int port_ = 0;
-  std::filesystem::path caFile_;
-};
 
 int listeningSocket(int& port) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -350,13 +281,19 @@ class GstFaults : public testing::Test {
   static void SetUpTestSuite() {
     initGstreamer();
     std::string problem;
-    server_ = FaultServer::start({std::string(kTruncated) + "=truncate", std::string(kGarbage) + "=garbage",
-                                  std::string(kServerError) + "=500", std::string(kStalled) + "=stall",
-                                  std::string(kHanging) + "=hang"},
-                                 problem);
+    // Stalls and hangs last a minute, longer than the engine may wait, so that the engine's own
+    // bound is what ends them.
+    std::vector<std::string> options = {"--fault-seconds", "60"};
+    for (const std::string& fault : {std::string(kTruncated) + "=truncate", std::string(kGarbage) + "=garbage",
+                                     std::string(kServerError) + "=500", std::string(kStalled) + "=stall",
+                                     std::string(kHanging) + "=hang"}) {
+      options.push_back("--fault");
+      options.push_back(fault);
+    }
+    server_ = DemoServer::start(options, problem);
     // Another host and port with a CA of its own: TLS sessions are resumed per host and port without
     // a new certificate check, so a server this process has trusted once would be let in again.
-    if (server_) stranger_ = FaultServer::start({}, problem);
+    if (server_) stranger_ = DemoServer::start({}, problem);
     problem_ = problem;
   }
   static void TearDownTestSuite() {
@@ -399,8 +336,8 @@ class GstFaults : public testing::Test {
   }
   platform::MediaEngine& engine(std::size_t index) { return *engines_[index]; }
 
-  static inline std::unique_ptr<FaultServer> server_;
-  static inline std::unique_ptr<FaultServer> stranger_;
+  static inline std::unique_ptr<DemoServer> server_;
+  static inline std::unique_ptr<DemoServer> stranger_;
   static inline std::string problem_;
   platform::ThreadDispatcher ui_;
   std::optional<platform::ScopedDispatcher> scope_;

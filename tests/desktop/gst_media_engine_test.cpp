@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "demo_server_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
@@ -33,6 +34,8 @@ extern char** environ;
 namespace sonavel::desktop {
 namespace {
 
+using test_support::DemoServer;
+
 using namespace std::chrono_literals;
 using platform::Milliseconds;
 using Clock = std::chrono::steady_clock;
@@ -40,79 +43,6 @@ using Clock = std::chrono::steady_clock;
 // Paths the server is told to spoil (its test hooks).
 constexpr const char* kGarbagePrefix = "/Harkwell/englishkj/luke/";
 constexpr const char* kTruncatedPrefix = "/Harkwell/englishkj/mark/";
-
-// The demo audio server, started once for the whole suite on a free port; it stops by itself
-// after a few minutes even if the suite never gets to stop it.
-class DemoServer {
- public:
-  static std::unique_ptr<DemoServer> start(std::string& problem) {
-    const std::filesystem::path tool = std::filesystem::path(SONAVEL_SOURCE_DIR) / "tools" / "demo-audio-server";
-    if (!std::filesystem::exists(tool)) {
-      problem = tool.string() + " is missing";
-      return nullptr;
-    }
-    char folder[] = "/tmp/sonavel-gst-test-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-      problem = "no temporary folder";
-      return nullptr;
-    }
-    auto server = std::unique_ptr<DemoServer>(new DemoServer(folder));
-    const std::string log = (server->folder_ / "server.log").string();
-    std::vector<std::string> args = {"timeout", "-s", "TERM", "300", tool.string(), "--port", "0",
-                                     "--data-dir", (server->folder_ / "data").string(), "--stop-after", "280",
-                                     "--fault", std::string(kGarbagePrefix) + "=garbage",
-                                     "--fault", std::string(kTruncatedPrefix) + "=truncate"};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int spawned = posix_spawnp(&server->pid_, "timeout", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      problem = "the server could not be started";
-      return nullptr;
-    }
-    // It logs "listening on https://127.0.0.1:PORT/Harkwell/ (CA certificate: PATH)" once ready.
-    const std::regex listening(R"(listening on https://127\.0\.0\.1:(\d+)/\S* \(CA certificate: (.+)\))");
-    for (auto deadline = Clock::now() + 20s; Clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-      std::ifstream in(log);
-      std::stringstream text;
-      text << in.rdbuf();
-      std::smatch found;
-      const std::string content = text.str();
-      if (std::regex_search(content, found, listening)) {
-        server->port_ = std::stoi(found[1]);
-        server->caFile_ = found[2].str();
-        return server;
-      }
-    }
-    problem = "the server did not start listening; its log is in " + log;
-    return nullptr;
-  }
-
-  ~DemoServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-
-  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
-  const std::filesystem::path& caFile() const { return caFile_; }
-  const std::filesystem::path& folder() const { return folder_; }
-
- private:
-  explicit DemoServer(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::filesystem::path folder_;
-  pid_t pid_ = 0;
-  int port_ = 0;
-  std::filesystem::path caFile_;
-};
 
 // A port on 127.0.0.1 that nothing listens on.
 int closedPort() {
@@ -205,7 +135,9 @@ class GstMediaEngine : public testing::Test {
   static void SetUpTestSuite() {
     initGstreamer();
     std::string problem;
-    server_ = DemoServer::start(problem);
+    server_ = DemoServer::start({"--fault", std::string(kGarbagePrefix) + "=garbage", "--fault",
+                                 std::string(kTruncatedPrefix) + "=truncate"},
+                                problem);
     problem_ = problem;
   }
   static void TearDownTestSuite() { server_.reset(); }
@@ -373,7 +305,7 @@ TEST_F(GstMediaEngine, FailuresAreReportedOnceWithAReadableReason) {
   // port: TLS sessions are resumed per host and port without a new certificate check, so a server
   // that this process has trusted once would be let in again.
   std::string problem;
-  const auto stranger = DemoServer::start(problem);
+  const auto stranger = DemoServer::start({}, problem);
   ASSERT_TRUE(stranger) << problem;
   const FailureCase cases[] = {
       {"a chapter the server does not have",
