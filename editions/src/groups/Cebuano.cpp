@@ -1,390 +1,165 @@
-// Texts of the Cebuano group (Cebuano): Cebuano, with the reader texts and most captions in English.
+// Texts of the Cebuano group (Cebuano): Cebuano, with the reader texts and most captions in English. The texts not set
+// here are the default group's.
 #include "groups.hpp"
+#include "groups/Default.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Cebuano{
-    .fromSelfToArmenian = "Armenian",
-    .fromSelfToMalaysian = "Malaysian",
-    .fromSelfToPapuaNewGuinea = "Papua New Guinea",
-    .fromSelfToRussianSynodal = "Ruso Synodal",
-    .fromSelfToRussianRUVZ = "Ruso RUVZ",
-    .fromSelfToRussianCARS = "Ruso CARS",
-    .fromSelfToBelarusian = "Belarusian",
-    .fromSelfToUkrainian = "Ukrainian",
-    .fromSelfToPolish = "Polish",
-    .fromSelfToSerbian = "Serbian",
-    .fromSelfToBulgarian = "Bulgarian",
-    .fromSelfToSlovakian = "Slovakian",
-    .fromSelfToCzech = "Czech",
-    .fromSelfToRomanian = "Romanian",
-    .fromSelfToAzerbaijan = "Azerbaijan",
-    .fromSelfToAlbanian = "Albanian",
-    .fromSelfToSlovenian = "Slovenian",
-    .fromSelfToCroatian = "Croatian",
-    .fromSelfToEstonian = "Estonian",
-    .fromSelfToLatvian = "Latvian",
-    .fromSelfToLithuanian = "Lithuanian",
-    .fromSelfToHungarian = "Hungarian",
-    .fromSelfToFinnish = "Finnish",
-    .fromSelfToNorwegian = "Norwegian",
-    .fromSelfToSwedish = "Swedish",
-    .fromSelfToIcelandic = "Icelandic",
-    .fromSelfToGreek = "Greek",
-    .fromSelfToHebrew = "Hebrew",
-    .fromSelfToGerman = "Aleman",
-    .fromSelfToGerman1545 = "Aleman",
-    .fromSelfToFrench = "French",
-    .fromSelfToBasque = "Basque",
-    .fromSelfToItalian = "Italian",
-    .fromSelfToSpanish = "Kinatsila",
-    .fromSelfToPortuguese = "Portuges",
-    .fromSelfToTurkish = "Turkish",
-    .fromSelfToIndia = "Indian",
-    .fromSelfToHindi = "Hindi",
-    .fromSelfToHindiERV = "Hindi",
-    .fromSelfToGujarati = "Gujarati",
-    .fromSelfToKannada = "Kannada",
-    .fromSelfToMalayalam = "Malayalam",
-    .fromSelfToMarathi = "Marathi",
-    .fromSelfToOdia = "Odia",
-    .fromSelfToTamil = "Tamil",
-    .fromSelfToTelugu = "Telugu",
-    .fromSelfToAfrikaans = "Afrikaans",
-    .fromSelfToNdebele = "Ndebele",
-    .fromSelfToXhosa = "Xhosa",
-    .fromSelfToZulu = "Zulu",
-    .fromSelfToSotho = "Sotho",
-    .fromSelfToEthiopia = "Ethiopia",
-    .fromSelfToAmharic = "Amharic",
-    .fromSelfToWolaytta = "Wolaytta",
-    .fromSelfToDinka = "Dinka",
-    .fromSelfToAlgerian = "Algerian",
-    .fromSelfToKabyle = "Kabyle",
-    .fromSelfToCongo = "Congo",
-    .fromSelfToEwe = "Ewe",
-    .fromSelfToSwahili = "Swahili",
-    .fromSelfToMorocco = "Morocco",
-    .fromSelfToSomalian = "Somalian",
-    .fromSelfToShona = "Shona",
-    .fromSelfToMadagascar = "Madagascar",
-    .fromSelfToBurmese = "Burmese",
-    .fromSelfToNepali = "Nepali",
-    .fromSelfToFilipino = "Pilipinas",
-    .fromSelfToCebuano = "Sinugboanon",
-    .fromSelfToTagalog = "Tinagalog",
-    .fromSelfToTausug = "Tausug",
-    .fromSelfToExtinct = "Extinct",
-    .fromSelfToCambodianKhmer = "Cambodian",
-    .fromSelfToGuatemalian = "Guatemalan",
-    .fromSelfToKiche = "Kiche",
-    .fromSelfToQeqchi = "Q'eqchi",
-    .fromSelfToRomani = "Romani",
-    .fromSelfToQuechuan = "Quechuan",
-    .fromSelfToNewZealand = "New Zealand",
-    .fromSelfToKurdish = "Kurdish",
-    .fromSelfToKazakhstan = "Kazakhstan",
-    .fromSelfToHaitian = "Haitian",
-    .fromSelfToBengali = "Bengali",
-    .fromSelfToPunjabi = "Punjabi",
-    .fromSelfToUrdu = "Urdu",
-    .fromSelfToArabic = "Arabic NAV",
-    .fromSelfToPersian = "Persian",
-    .fromSelfToPersianDari = "Persian Dari",
-    .fromSelfToThai = "Thai",
-    .fromSelfToIndonesian = "Indonesian",
-    .fromSelfToVietnamese = "Vietnamese",
-    .fromSelfToChinese = "Intsik",
-    .fromSelfToChineseSimplified = "Intsik Tsino",
-    .fromSelfToChineseTraditional = "Intsik Tradisyonal",
-    .fromSelfToJapanese = "Hapon",
-    .fromSelfToKorean = "Korean",
-    .fromSelfToEnglish = "Iningles",
-    .fromSelfToEnglishASV = "Iningles ASV",
-    .fromSelfToEnglishESV = "Iningles ESV",
-    .fromSelfToEnglishKJ = "Iningles KJ",
-    .fromSelfToEnglishNASB = "Iningles NASB",
-    .fromSelfToEnglishNIV = "Iningles NIV",
-    .fromSelfToEnglishNKJ = "Iningles NKJ",
-    .fromSelfToEnglishNLT = "Iningles NLT",
-    .fromSelfToAramaic = "Aramaic",
-    .fromSelfToLatin = "Latin",
-    .fromSelfToEsperanto = "Esperanto",
-    .fromSelfToCoptic = "Coptic",
-    .fromSelfToCopticSahidic = "Coptic Sahidic",
-    .fromSelfToGambian = "Gambian",
-    .fromSelfToZarma = "Zarma",
-    .fromSelfToWolof = "Wolof",
-    .fromSelfToNiger = "Nigerian",
-    .fromSelfToNahuatl = "Nahuatl",
-    .fromSelfToWelsh = "Welsh",
-    .fromSelfToDutch = "Dutch",
-    .fromSelfToDanish = "Danish",
-    .fromSelfToJamaican = "Jamaican",
-    .fromSelfToGermanSchlachter1951 = "Aleman Schlachter",
-    .fromSelfToGermanElber1905 = "Aleman Elber",
-    .fromSelfToGermanLuther1912 = "Aleman Luther",
-    .fromSelfToItalianLaNuovaDiodati = "Italian La Nuova Diodati",
-    .fromSelfToItalianRiveduta = "Italian Riveduta",
-    .fromSelfToFrenchDarby = "French Darby",
-    .fromSelfToFrenchVigouroux = "French Vigouroux",
-    .fromSelfToFrenchJerusalem = "French Jerusalem",
-    .fromSelfToCzechEkumenicky = "Czech Ekumenicky",
-    .fromSelfToCzechKralichka1613 = "Czech Kralichka",
-    .fromSelfToCzechKralichka1998 = "Czech Kralichka",
-    .fromSelfToPolishGdansk = "Polish",
-    .fromSelfToSerbianLatin = "Serbian Latin",
-    .fromSelfToBulgarian1914 = "Bulgarian",
-    .fromSelfToAzerbaijanSouth = "Azerbaijan South",
-    .fromSelfToSlovenian1882 = "Slovenian",
-    .fromSelfToSwedishFolk = "Swedish Folk",
-    .fromSelfToSwedish1873 = "Swedis",
-    .fromSelfToLatvianGluck = "Latvian Gluck",
-    .fromSelfToHungarianKaroli = "Hungarian Karoli",
-    .fromSelfToFinnish1992 = "Finnish",
-    .fromSelfToFinnish1776 = "Finnish",
-    .fromSelfToNorwegian1921 = "Norwegian",
-    .fromSelfToGreekGNT = "Greek GNT",
-    .fromSelfToGreekModern1904 = "Greek Modern",
-    .fromSelfToGreekModernFPB = "Greek",
-    .fromSelfToDutch2007 = "Dutch",
-    .fromSelfToDutch1939 = "Dutch",
-    .fromSelfToDanish1819 = "Danish",
-    .fromSelfToEnglishAmplified = "Iningles Amplified",
-    .fromSelfToEnglishDarby = "Iningles Darby",
-    .fromSelfToSpanish1989 = "Kinatsila",
-    .fromSelfToSpanish1569 = "Kinatsila",
-    .fromSelfToPortugueseAlmeida1753 = "Portuges Almeida",
-    .fromSelfToPortugueseAlmeida1628 = "Portuges Almeida",
-    .fromSelfToPortugueseVFL = "Portuges VFL",
-    .fromSelfToPortugueseCap = "Portuges Cap",
-    .fromSelfToPapuaNewGuineaTokPisin = "Papua New Guinea Tok Pisin",
-    .fromSelfToTurkishHADI = "Turkish HADI",
-    .fromSelfToNepaliTamang = "Nepali Tamang",
-    .fromSelfToCambodianKhmer2012 = "Khmer",
-    .fromSelfToAmharicTigrinya = "Amharic Tigrinya",
-    .fromSelfToAmharicDawro = "Amharic Dawro",
-    .fromSelfToAmharicGamo = "Amharic Gamo",
-    .fromSelfToAmharicGofa = "Amharic Gofa",
-    .fromSelfToBengali2017 = "Bengali",
-    .fromSelfToUrdu2017 = "Urdu",
-    .fromSelfToArabicSVD = "Arabic SVD",
-    .fromSelfToIndonesianVMD = "Indonesian VMD",
-    .fromSelfToIndonesianTL = "Indonesian TL",
-    .fromSelfToIndonesianBIS = "Indonesian BIS",
-    .fromSelfToVietnameseNVB = "Vietnamese NVB",
-    .fromSelfToVietnameseERV = "Vietnamese ERV",
-    .fromSelfToChineseSimplifiedNew = "Intsik Tsino New",
-    .fromSelfToChineseTraditionalNew = "Intsik Tradisyonal New",
-    .fromSelfToChineseTraditionalERV = "Intsik Tradisyonal ERV",
-    .fromSelfToJapanese1965 = "Hapon",
-    .fromSelfToKoreanAEB = "Korean AEB",
-    .fromSelfToKoreanKLB = "Korean KLB",
-    .fromSelfToKoreanTKV = "Korean TKV",
-    .languageCode = "ceb",
-    .bibleNameInOwnLanguage = "Balaan Nga Biblia",
-    .textFont_For_Website = "Segoe WP SemiLight",
-    .bibleOneYearTitle = "Biblia sa usa ka tuig",
-    .pageDescription_BibleOneYear = " Basaha ang Biblia sa usa ka tuig",
-    .pageKeywords_BibleOneYear = ",basaha,biblia,sa,usa ka,tuig",
-    .searchText = "Pangita",
-    .searchOldTestamentText = "Daang Tugon",
-    .searchNewTestamentText = "Bag-ong Tugon",
-    .pageDescription_SearchPage = " : Pangitaa sa tibuok biblia",
-    .pageKeywords_SearchPage = ",pangita,tanan,biblia",
-    .searchNothingFound = "Walay nakit-an",
-    .allText = "Tanan",
-    .pageDescription_MainPage = " Basaha ug paminawa ang Biblia sa audio. Kapin sa 100 ka Biblia nga libre",
-    .pageKeywords_MainPage = "Biblia, basaha, libreng audio, pangita, biblia sa usa ka tuig, plano sa pagbasa, bersikulo sa adlaw, 100 + ka pinulongan",
-    .verseOfTheDay = "Bersikulo sa Adlaw",
-    .donateText = "Pagdonar",
-    .contactUsText = "Kontaka Kami",
-    .homeText = "Panid",
-    .shareText = "Ipakigbahin",
-    .resourcesText = "Pagtuon",
-    .AppsText = "Mga App",
-    .infoText = "Impormasyon",
-    .audioDescription = "Paminawa ang Audio",
-    .submitText = "Pagsumiter",
-    .clearDeleteText = "Hawani",
-    .searchFound = "Nakit-an",
-    .searchFoundInMultiple = "sa pipila ka libro.",
-    .searchWholeWord = "Tibuok nga Hugpong",
-    .searchPartialWord = "Bahin sa Hugpong",
-    .emptyTextEntered = "Walay teksto",
-    .searchNoBooksSelected = "Walay gipili",
-    .audioVolume = "Kakusog sa Audio",
-    .success = "Malampuson",
-    .authorization = "Pagtugot",
-    .notAuthorized = "Walay pagtugot",
-    .accountAlreadyExsists = "Naa na kini nga account",
-    .accountDoesNotExsist = "Wala kini nga account",
-    .newAccountCreation = "Paghimo og bag-ong account",
-    .clickOnLinkToConfirmAccount = "Palihug i-klik ang link aron makumpirma ang imong account",
-    .pleaseEnterPassword = "Palihug isulod ang password",
-    .newPasswordSaved = "Natipigan ang bag-ong password",
-    .pleaseCheckYourEmail = "Palihug susiha ang imong email",
-    .emailSent = "Napadala ang email",
-    .cannotCofirmEmail = "Dili makumpirma ang email",
-    .pleaseEnterValidEmail = "Palihug isulod ang husto nga email",
-    .youAreSignedIn = "Naka-sign in ka na",
-    .pleaseSignIn = "Palihug pag-sign in",
-    .signIn = "Sign Sa",
-    .signOut = "Sign Out",
-    .signUp = "Sign Up",
-    .incorrectPassword = "Sayop nga password",
-    .forgotPassword = "Nakalimot sa Password",
-    .passwordText = "Password",
-    .passwordReset = "Pag-reset sa Password",
-    .clickOnLinkResetPassword = "I-klik ang link aron makakuha og bag-ong password",
-    .enterNewPassword = "Pagsulod sa New Password",
-    .enterText = "Isulod",
-    .signInToChangeSettings = "Palihug pag-sign in aron usbon ang mga setting",
-    .verseOfDayTitle = "Bersikulo sa Adlaw",
-    .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Bersikulo alang karong adlawa",
-    .verseOfDayKeywords = ",bersikulo,adlaw,alang karong adlawa,alang,karon",
-    .donationPageTitle = " " TIRSEL_SITE_NAME " - Donasyon pinaagi sa Paypal + Bitcoin",
-    .donationPageDescription = " Ang imong donasyon moadto sa " TIRSEL_SITE_NAME " pinaagi sa Paypal ug Bitcoin",
-    .donationPageKeywords = ",donasyon,Windows, android, Paypal, Bitcoin",
-    .donationBody = "Makadonar ka sa " TIRSEL_SITE_NAME " pinaagi sa mga buton sa Paypal, Bitcoin o Ethereum. Bisan pila nga kantidad giabiabi. Ang mga donasyon moadto sa pag-atiman sa web site nga " TIRSEL_SITE_ADDRESS " ug sa mga aplikasyon sa Windows 10 ug Android. Salamat sa imong tabang.",
-    .contactUsPageTitle = "Kontaka Kami - Email sa " TIRSEL_SITE_NAME,
-    .contactUsPageDescription = " Padalhi kami og email",
-    .contactUsPageKeywords = ",email,donasyon,tabang",
-    .contactUsBody1 = "Kung naa kay pangutana, mahimo kang magpadala kanamo og email sa among adres:",
-    .emailDontDeleteSubject = "Palihug ayaw papasa ang hilisgutan.",
-    .monthArray = {"Enero", "Pebrero", "Marso", "Abril", "Mayo", "Hunyo", "Hulyo", "Agosto", "Septyembre", "Oktubre", "Nobyembre", "Disyembre"},
-    .bookName = {
-        "Genesis", "Exodo", "Levitico", "Numeros", "Deuteronomio", "Josue",  // 1-6
-        "Maghuhukom", "Ruth", "1 Samuel", "2 Samuel", "1 Hari", "2 Hari",  // 7-12
-        "1 Cronicas", "2 Cronicas", "Esdras", "Nehemias", "Ester", "Job",  // 13-18
-        "Salmo", "Proverbio", "Ecclesiastes", "Awit ni Solomon", "Isaias", "Jeremias",  // 19-24
-        "Lamentaciones", "Ezequiel", "Daniel", "Oseas", "Joel", "Amos",  // 25-30
-        "Obadias", "Jonas", "Miqueas", "Nahum", "Habacuc", "Sofonias",  // 31-36
-        "Haggeo", "Zacarias", "Malaquias", "Mateo", "Marcos", "Lucas",  // 37-42
-        "Juan", "Buhat", "Roma", "1 Corinto", "2 Corinto", "Galacia",  // 43-48
-        "Efeso", "Filipos", "Colosas", "1 Tesalonica", "2 Tesalonica", "1 Timoteo",  // 49-54
-        "2 Timoteo", "Tito", "Filemon", "Hebreohanon", "James", "1 Pedro",  // 55-60
-        "2 Pedro", "1 Juan", "2 Juan", "3 Juan", "Judas", "Pinadayag",  // 61-66
-    },
-    .shortBookName = {
-        "Gen", "Exo", "Lev", "Num", "Deut", "Jos", "Mag", "Ruth", "1Sa", "2Sa", "1Ha",  // 1-11
-        "2Ha", "1Cr", "2Cr", "Esd", "Neh", "Est", "Job", "Sal", "Pro", "Ecc", "Sol",  // 12-22
-        "Isa", "Jer", "Lam", "Ezq", "Dan", "Ose", "Joel", "Amos", "Oba", "Jon", "Miq",  // 23-33
-        "Nah", "Hab", "Sof", "Hag", "Zac", "Mal", "Mat", "Mar", "Luc", "Jua", "Buh",  // 34-44
-        "Rom", "1Co", "2Co", "Gal", "Efe", "Fil", "Col", "1Te", "2Te", "1Ti", "2Ti",  // 45-55
-        "Tit", "Fil", "Heb", "Jam", "1Pe", "2Pe", "1Ju", "2Ju", "3Ju", "Judas", "Pin",  // 56-66
-    },
-    .enterTextHere = "Enter text here",
-    .save = "Save",
-    .books = "Books",
-    .noBooksSelected = "No books are selected",
-    .selected = "Selected",
-    .notEnoughCharacters = "Not enough letters",
-    .calculating = "Calculating",
-    .settings = "Settings",
-    .foundIn = "in",
-    .clearAll = "Clear All",
-    .shuffle = "Shuffle",
-    .instructions = "Instructions",
-    .rateApp = "Rate App",
-    .today = "Today",
-    .fullScreen = "Full Screen",
-    .playlist = "Playlist",
-    .notesList = "Notes List",
-    .copyVerses = "Copy Verses",
-    .feedback = "Feedback",
-    .highlight = "Highlight",
-    .addNote = "Add Note",
-    .setBookmark = "Set Bookmark",
-    .share = "Share",
-    .download_Languages = "Download / Languages",
-    .pinToStart = "Pin to Start",
-    .copyWholeChapter = "Copy whole chapter",
-    .recent = "Recent",
-    .bookmarks = "Bookmarks",
-    .addedToPlaylist = "Added to playlist",
-    .audio = "Audio",
-    .find = "Find",
-    .deleteRecentActivity = "Delete activity?",
-    .selectOneAtATime = "Select one at a time",
-    .noteAdded = "Note Added",
-    .deleted = "Deleted",
-    .okText = "Ok",
-    .copied = "Copied",
-    .attention = "Attention",
-    .yesText = "Yes",
-    .noText = "No",
-    .firstMessage = "Click on the book to open more books. For more information please watch the tutorial.",
-    .noConnection = "Please connect to the internet",
-    .favoritesAddOrRemove = "Add or Delete?",
-    .favoritesYesNo = "Yes to make it your favorite book or no to delete",
-    .favoritesTutorialMessage = "Here you can press and hold down on any book to make it your favorite. This helps with finding your favorite book from the books list.",
-    .deleteThisNote = "Delete this note?",
-    .cancel = "Cancel",
-    .canceled = "Canceled",
-    .error = "Error",
-    .addedToStartScreen = "Added to start screen",
-    .tapOnFolderAddBookmark = "Tap on the folder to add to the folder",
-    .loadingText = "Loading",
-    .enterFolderName = "Enter folder name",
-    .rename = "Rename",
-    .folderNameExsists = "Name of this folder already exists",
-    .folderIsEmpty = "Your folder is empty",
-    .addedVersesToFolder = "Added verses to your folder",
-    .newFolder = "New Folder",
-    .wasCreated = "was created",
-    .renamed = "Renamed",
-    .folderTo = "to",
-    .emptyAddBookmark = "Empty, try adding a bookmark",
-    .clickHere = "Tap here",
-    .needRestart = "You need to restart this app",
-    .cropImage = "Crop Image",
-    .panelColor = "Panel Color",
-    .numberColor = "Number Color",
-    .verseColor = "Verse Color",
-    .backgroundColor = "Background Color",
-    .ourImage = "Our Image",
-    .yourImage = "Your Image",
-    .defaultSettings = "Default Settings",
-    .numberSize = "Number Size",
-    .verseSize = "Verse Size",
-    .numberSizeTextMargin = "Number Margin",
-    .verseSizeTextMargin = "Verse Margin",
-    .verseIndentText = "Verse Indent",
-    .opacityText = "Image Opacity",
-    .opacityPanelText = "Panel Opacity",
-    .fontFamilyNumberPicker = "Number",
-    .fontFamilyVersePicker = "Verse",
-    .settingsPageVerse1 = "Kay ang Dios, nga akong ginaalagaran sa akong espiritu diha sa Maayong Balita mahitungod sa iyang Anak, mao ang akong saksi",
-    .settingsPageVerse2 = "Nga nagapangamuyo nga kon mahimo unta sa katapusan, pinaagi sa kabubut-on sa Dios, ako makaadto kaninyo",
-    .extras = "Extras",
-    .defaultRestoreMessage = "Are you sure you want to return to default? This will not delete notes, bookmarks and so on but will only reset the settings",
-    .idelDetection = "Dont dim / turn off the screen?",
-    .nightMode = "Night Mode?",
-    .noInternetConnectionSetting = "Turn off connect to the internet message?",
-    .reloadNextChapterAudio = "At the end of audio chapter automatically play next chapter?",
-    .showVerseList = "Show verses when selecting chapter?",
-    .fontWeightExtraBoldText = "Extra Bold",
-    .fontWeightBoldText = "Bold",
-    .fontWeightMediumText = "Medium",
-    .fontWeightNormalText = "Normal",
-    .fontWeightLightText = "Light",
-    .fontWeightExtraLightText = "Extra Light",
-    .fontWeightHeader = "Font Weight",
-    .fontFamilyHeader = "Font Family",
-    .audioSpeedRateText = "Audio Speed:",
-    .close = "Close",
-    .add = "Add",
-    .email = "E-Mail",
-    .downloadBible = "Please download a bible",
-    .download = "Download",
-    .downloading = "Downloading",
-    .switchText = "Switch",
-    .switchBibleTo = "Switch bible to",
-    .translate_Help = "Translation / Help",
-    .languageText = "Pinulongan",
-    .bibleSelection = "Pagpili sa Biblia",
-};
+constexpr GroupTexts Cebuano = [] {
+  GroupTexts texts = Default;
+  texts.fromSelfToRussianSynodal = "Ruso Synodal";
+  texts.fromSelfToRussianRUVZ = "Ruso RUVZ";
+  texts.fromSelfToRussianCARS = "Ruso CARS";
+  texts.fromSelfToGerman = "Aleman";
+  texts.fromSelfToGerman1545 = "Aleman";
+  texts.fromSelfToSpanish = "Kinatsila";
+  texts.fromSelfToPortuguese = "Portuges";
+  texts.fromSelfToOdia = "Odia";
+  texts.fromSelfToFilipino = "Pilipinas";
+  texts.fromSelfToCebuano = "Sinugboanon";
+  texts.fromSelfToTagalog = "Tinagalog";
+  texts.fromSelfToGuatemalian = "Guatemalan";
+  texts.fromSelfToQeqchi = "Q'eqchi";
+  texts.fromSelfToChinese = "Intsik";
+  texts.fromSelfToChineseSimplified = "Intsik Tsino";
+  texts.fromSelfToChineseTraditional = "Intsik Tradisyonal";
+  texts.fromSelfToJapanese = "Hapon";
+  texts.fromSelfToEnglish = "Iningles";
+  texts.fromSelfToEnglishASV = "Iningles ASV";
+  texts.fromSelfToEnglishESV = "Iningles ESV";
+  texts.fromSelfToEnglishKJ = "Iningles KJ";
+  texts.fromSelfToEnglishNASB = "Iningles NASB";
+  texts.fromSelfToEnglishNIV = "Iningles NIV";
+  texts.fromSelfToEnglishNKJ = "Iningles NKJ";
+  texts.fromSelfToEnglishNLT = "Iningles NLT";
+  texts.fromSelfToGermanSchlachter1951 = "Aleman Schlachter";
+  texts.fromSelfToGermanElber1905 = "Aleman Elber";
+  texts.fromSelfToGermanLuther1912 = "Aleman Luther";
+  texts.fromSelfToEnglishAmplified = "Iningles Amplified";
+  texts.fromSelfToEnglishDarby = "Iningles Darby";
+  texts.fromSelfToSpanish1989 = "Kinatsila";
+  texts.fromSelfToSpanish1569 = "Kinatsila";
+  texts.fromSelfToPortugueseAlmeida1753 = "Portuges Almeida";
+  texts.fromSelfToPortugueseAlmeida1628 = "Portuges Almeida";
+  texts.fromSelfToPortugueseVFL = "Portuges VFL";
+  texts.fromSelfToPortugueseCap = "Portuges Cap";
+  texts.fromSelfToChineseSimplifiedNew = "Intsik Tsino New";
+  texts.fromSelfToChineseTraditionalNew = "Intsik Tradisyonal New";
+  texts.fromSelfToChineseTraditionalERV = "Intsik Tradisyonal ERV";
+  texts.fromSelfToJapanese1965 = "Hapon";
+  texts.languageCode = "ceb";
+  texts.bibleNameInOwnLanguage = "Balaan Nga Biblia";
+  texts.bibleOneYearTitle = "Biblia sa usa ka tuig";
+  texts.pageDescription_BibleOneYear = " Basaha ang Biblia sa usa ka tuig";
+  texts.pageKeywords_BibleOneYear = ",basaha,biblia,sa,usa ka,tuig";
+  texts.searchText = "Pangita";
+  texts.searchOldTestamentText = "Daang Tugon";
+  texts.searchNewTestamentText = "Bag-ong Tugon";
+  texts.pageDescription_SearchPage = " : Pangitaa sa tibuok biblia";
+  texts.pageKeywords_SearchPage = ",pangita,tanan,biblia";
+  texts.searchNothingFound = "Walay nakit-an";
+  texts.allText = "Tanan";
+  texts.pageDescription_MainPage = " Basaha ug paminawa ang Biblia sa audio. Kapin sa 100 ka Biblia nga libre";
+  texts.pageKeywords_MainPage =
+      "Biblia, basaha, libreng audio, pangita, biblia sa usa ka tuig, plano sa pagbasa, bersikulo sa adlaw, 100 + ka "
+      "pinulongan";
+  texts.verseOfTheDay = "Bersikulo sa Adlaw";
+  texts.donateText = "Pagdonar";
+  texts.contactUsText = "Kontaka Kami";
+  texts.homeText = "Panid";
+  texts.shareText = "Ipakigbahin";
+  texts.resourcesText = "Pagtuon";
+  texts.AppsText = "Mga App";
+  texts.infoText = "Impormasyon";
+  texts.audioDescription = "Paminawa ang Audio";
+  texts.submitText = "Pagsumiter";
+  texts.clearDeleteText = "Hawani";
+  texts.searchFound = "Nakit-an";
+  texts.searchFoundInMultiple = "sa pipila ka libro.";
+  texts.searchWholeWord = "Tibuok nga Hugpong";
+  texts.searchPartialWord = "Bahin sa Hugpong";
+  texts.emptyTextEntered = "Walay teksto";
+  texts.searchNoBooksSelected = "Walay gipili";
+  texts.audioVolume = "Kakusog sa Audio";
+  texts.success = "Malampuson";
+  texts.authorization = "Pagtugot";
+  texts.notAuthorized = "Walay pagtugot";
+  texts.accountAlreadyExsists = "Naa na kini nga account";
+  texts.accountDoesNotExsist = "Wala kini nga account";
+  texts.newAccountCreation = "Paghimo og bag-ong account";
+  texts.clickOnLinkToConfirmAccount = "Palihug i-klik ang link aron makumpirma ang imong account";
+  texts.pleaseEnterPassword = "Palihug isulod ang password";
+  texts.newPasswordSaved = "Natipigan ang bag-ong password";
+  texts.pleaseCheckYourEmail = "Palihug susiha ang imong email";
+  texts.emailSent = "Napadala ang email";
+  texts.cannotCofirmEmail = "Dili makumpirma ang email";
+  texts.pleaseEnterValidEmail = "Palihug isulod ang husto nga email";
+  texts.youAreSignedIn = "Naka-sign in ka na";
+  texts.pleaseSignIn = "Palihug pag-sign in";
+  texts.signIn = "Sign Sa";
+  texts.incorrectPassword = "Sayop nga password";
+  texts.forgotPassword = "Nakalimot sa Password";
+  texts.passwordReset = "Pag-reset sa Password";
+  texts.clickOnLinkResetPassword = "I-klik ang link aron makakuha og bag-ong password";
+  texts.enterNewPassword = "Pagsulod sa New Password";
+  texts.enterText = "Isulod";
+  texts.signInToChangeSettings = "Palihug pag-sign in aron usbon ang mga setting";
+  texts.verseOfDayTitle = "Bersikulo sa Adlaw";
+  texts.verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Bersikulo alang karong adlawa";
+  texts.verseOfDayKeywords = ",bersikulo,adlaw,alang karong adlawa,alang,karon";
+  texts.donationPageTitle = " " TIRSEL_SITE_NAME " - Donasyon pinaagi sa Paypal + Bitcoin";
+  texts.donationPageDescription = " Ang imong donasyon moadto sa " TIRSEL_SITE_NAME " pinaagi sa Paypal ug Bitcoin";
+  texts.donationPageKeywords = ",donasyon,Windows, android, Paypal, Bitcoin";
+  texts.donationBody = "Makadonar ka sa " TIRSEL_SITE_NAME
+                       " pinaagi sa mga buton sa Paypal, Bitcoin o Ethereum. Bisan pila nga kantidad giabiabi. Ang mga "
+                       "donasyon moadto sa pag-atiman sa web site nga " TIRSEL_SITE_ADDRESS
+                       " ug sa mga aplikasyon sa Windows 10 ug Android. Salamat sa imong tabang.";
+  texts.contactUsPageTitle = "Kontaka Kami - Email sa " TIRSEL_SITE_NAME;
+  texts.contactUsPageDescription = " Padalhi kami og email";
+  texts.contactUsPageKeywords = ",email,donasyon,tabang";
+  texts.contactUsBody1 = "Kung naa kay pangutana, mahimo kang magpadala kanamo og email sa among adres:";
+  texts.emailDontDeleteSubject = "Palihug ayaw papasa ang hilisgutan.";
+  texts.settingsPageVerse1 =
+      "Kay ang Dios, nga akong ginaalagaran sa akong espiritu diha sa Maayong Balita mahitungod sa iyang Anak, mao ang "
+      "akong saksi";
+  texts.settingsPageVerse2 =
+      "Nga nagapangamuyo nga kon mahimo unta sa katapusan, pinaagi sa kabubut-on sa Dios, ako makaadto kaninyo";
+  texts.languageText = "Pinulongan";
+  texts.bibleSelection = "Pagpili sa Biblia";
+  setMonthNames(texts, 1,
+                {"Enero", "Pebrero", "Marso", "Abril", "Mayo", "Hunyo", "Hulyo", "Agosto", "Septyembre", "Oktubre",
+                 "Nobyembre", "Disyembre"});                                                        // months 1-12
+  setBookNames(texts, 2, {"Exodo", "Levitico", "Numeros", "Deuteronomio", "Josue", "Maghuhukom"});  // books 2-7
+  setBookNames(texts, 11,
+               {"1 Hari", "2 Hari", "1 Cronicas", "2 Cronicas", "Esdras", "Nehemias", "Ester"});    // books 11-17
+  setBookNames(texts, 19, {"Salmo", "Proverbio"});                                                  // books 19-20
+  setBookNames(texts, 22, {"Awit ni Solomon", "Isaias", "Jeremias", "Lamentaciones", "Ezequiel"});  // books 22-26
+  setBookNames(texts, 28, {"Oseas"});
+  setBookNames(texts, 31, {"Obadias", "Jonas", "Miqueas"});  // books 31-33
+  setBookNames(texts, 35,
+               {"Habacuc",      "Sofonias",  "Haggeo",    "Zacarias", "Malaquias", "Mateo",
+                "Marcos",       "Lucas",     "Juan",      "Buhat",    "Roma",      "1 Corinto",
+                "2 Corinto",    "Galacia",   "Efeso",     "Filipos",  "Colosas",   "1 Tesalonica",
+                "2 Tesalonica", "1 Timoteo", "2 Timoteo", "Tito",     "Filemon",   "Hebreohanon"});     // books 35-58
+  setBookNames(texts, 60, {"1 Pedro", "2 Pedro", "1 Juan", "2 Juan", "3 Juan", "Judas", "Pinadayag"});  // books 60-66
+  setShortBookNames(texts, 2, {"Exo"});
+  setShortBookNames(texts, 5, {"Deut", "Jos", "Mag"});                             // books 5-7
+  setShortBookNames(texts, 9, {"1Sa", "2Sa", "1Ha", "2Ha", "1Cr", "2Cr", "Esd"});  // books 9-15
+  setShortBookNames(texts, 17, {"Est"});
+  setShortBookNames(texts, 19, {"Sal"});
+  setShortBookNames(texts, 26, {"Ezq"});
+  setShortBookNames(texts, 28, {"Ose"});
+  setShortBookNames(texts, 31, {"Oba"});
+  setShortBookNames(texts, 33, {"Miq"});
+  setShortBookNames(texts, 36, {"Sof", "Hag", "Zac"});                // books 36-38
+  setShortBookNames(texts, 40, {"Mat", "Mar", "Luc", "Jua", "Buh"});  // books 40-44
+  setShortBookNames(texts, 46, {"1Co", "2Co"});                       // books 46-47
+  setShortBookNames(texts, 49, {"Efe", "Fil"});                       // books 49-50
+  setShortBookNames(texts, 52, {"1Te", "2Te", "1Ti", "2Ti"});         // books 52-55
+  setShortBookNames(texts, 57, {"Fil"});
+  setShortBookNames(texts, 60, {"1Pe", "2Pe", "1Ju", "2Ju", "3Ju", "Judas", "Pin"});  // books 60-66
+  return texts;
+}();
 
 }  // namespace tirsel::groups

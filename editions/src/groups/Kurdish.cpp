@@ -1,390 +1,273 @@
 // Texts of the Kurdish group (Kurdish): Kurdish (Kurmanji, Latin script), the sample verses in Sorani Arabic script.
+// The texts not set here are the default group's.
 #include "groups.hpp"
+#include "groups/Default.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Kurdish{
-    .fromSelfToArmenian = "Ermenî",
-    .fromSelfToMalaysian = "Malezyayî",
-    .fromSelfToPapuaNewGuinea = "Papua Gîneya Nû",
-    .fromSelfToRussianSynodal = "Rûsî Sînodal",
-    .fromSelfToRussianRUVZ = "Rûsî RUVZ",
-    .fromSelfToRussianCARS = "Rûsî CARS",
-    .fromSelfToBelarusian = "Belarusî",
-    .fromSelfToUkrainian = "Ukraynî",
-    .fromSelfToPolish = "Polonî",
-    .fromSelfToSerbian = "Sirbî",
-    .fromSelfToBulgarian = "Bulgarî",
-    .fromSelfToSlovakian = "Slovakî",
-    .fromSelfToCzech = "Çekî",
-    .fromSelfToRomanian = "Romanyayî",
-    .fromSelfToAzerbaijan = "Azerbaycan",
-    .fromSelfToAlbanian = "Albanî",
-    .fromSelfToSlovenian = "Slovenî",
-    .fromSelfToCroatian = "Xirwatî",
-    .fromSelfToEstonian = "Estonî",
-    .fromSelfToLatvian = "Letonî",
-    .fromSelfToLithuanian = "Lîtwanî",
-    .fromSelfToHungarian = "Macarî",
-    .fromSelfToFinnish = "Fînî",
-    .fromSelfToNorwegian = "Norwecî",
-    .fromSelfToSwedish = "Swêdî",
-    .fromSelfToIcelandic = "Îzlendî",
-    .fromSelfToGreek = "Yewnanî",
-    .fromSelfToHebrew = "Îbranî",
-    .fromSelfToGerman = "Almanî",
-    .fromSelfToGerman1545 = "Almanî",
-    .fromSelfToFrench = "Fransî",
-    .fromSelfToBasque = "Baskî",
-    .fromSelfToItalian = "Îtalî",
-    .fromSelfToSpanish = "Spanî",
-    .fromSelfToPortuguese = "Portekizî",
-    .fromSelfToTurkish = "Tirkî",
-    .fromSelfToIndia = "Hindistanî",
-    .fromSelfToHindi = "Hindî",
-    .fromSelfToHindiERV = "Hindî",
-    .fromSelfToGujarati = "Gujeratî",
-    .fromSelfToKannada = "Kannada",
-    .fromSelfToMalayalam = "Malayalam",
-    .fromSelfToMarathi = "Maratî",
-    .fromSelfToOdia = "\u041Edia",
-    .fromSelfToTamil = "Tamil",
-    .fromSelfToTelugu = "Telugu",
-    .fromSelfToAfrikaans = "Afrîkansî",
-    .fromSelfToNdebele = "Azerbaijani",
-    .fromSelfToXhosa = "Xhosa",
-    .fromSelfToZulu = "Zulu",
-    .fromSelfToSotho = "Sotho",
-    .fromSelfToEthiopia = "Etiyopya",
-    .fromSelfToAmharic = "Amharî",
-    .fromSelfToWolaytta = "Wolaytta",
-    .fromSelfToDinka = "Dinka",
-    .fromSelfToAlgerian = "Cezayîrî",
-    .fromSelfToKabyle = "Kabîlî",
-    .fromSelfToCongo = "Kongo",
-    .fromSelfToEwe = "Ewe",
-    .fromSelfToSwahili = "Swahîlî",
-    .fromSelfToMorocco = "Fas",
-    .fromSelfToSomalian = "Somalî",
-    .fromSelfToShona = "Shona",
-    .fromSelfToMadagascar = "Madagaskar",
-    .fromSelfToBurmese = "Burmayî",
-    .fromSelfToNepali = "Nepalî",
-    .fromSelfToFilipino = "Fîlîpîn",
-    .fromSelfToCebuano = "Cebuano",
-    .fromSelfToTagalog = "Tagalog",
-    .fromSelfToTausug = "Tausug",
-    .fromSelfToExtinct = "Mirî",
-    .fromSelfToCambodianKhmer = "Kamboçyayî",
-    .fromSelfToGuatemalian = "Guatemalayî",
-    .fromSelfToKiche = "Kiche",
-    .fromSelfToQeqchi = "Qeqchi",
-    .fromSelfToRomani = "Romanî",
-    .fromSelfToQuechuan = "Keçwayî",
-    .fromSelfToNewZealand = "Zelandaya Nû",
-    .fromSelfToKurdish = "Kurdî",
-    .fromSelfToKazakhstan = "Qazaxistan",
-    .fromSelfToHaitian = "Haîtî",
-    .fromSelfToBengali = "Bengalî",
-    .fromSelfToPunjabi = "Pencabî",
-    .fromSelfToUrdu = "Urdûyî",
-    .fromSelfToArabic = "Erebî NAV",
-    .fromSelfToPersian = "Farisî",
-    .fromSelfToPersianDari = "Farisî Derî",
-    .fromSelfToThai = "Tayî",
-    .fromSelfToIndonesian = "Endonezyayî",
-    .fromSelfToVietnamese = "Vîetnamî",
-    .fromSelfToChinese = "Çînî",
-    .fromSelfToChineseSimplified = "Çînî ya Hêsankirî",
-    .fromSelfToChineseTraditional = "Çînî ya Kevneşopî",
-    .fromSelfToJapanese = "Japonî",
-    .fromSelfToKorean = "Koreyî",
-    .fromSelfToEnglish = "Îngilîzî",
-    .fromSelfToEnglishASV = "Îngilîzî ASV",
-    .fromSelfToEnglishESV = "Îngilîzî ESV",
-    .fromSelfToEnglishKJ = "Îngilîzî KJ",
-    .fromSelfToEnglishNASB = "Îngilîzî NASB",
-    .fromSelfToEnglishNIV = "Îngilîzî NIV",
-    .fromSelfToEnglishNKJ = "Îngilîzî NKJ",
-    .fromSelfToEnglishNLT = "Îngilîzî NLT",
-    .fromSelfToAramaic = "Aramî",
-    .fromSelfToLatin = "Latînî",
-    .fromSelfToEsperanto = "Esperanto",
-    .fromSelfToCoptic = "Qiptî",
-    .fromSelfToCopticSahidic = "Qiptî Saîdî",
-    .fromSelfToGambian = "Gambiyayî",
-    .fromSelfToZarma = "Zarma",
-    .fromSelfToWolof = "Wolof",
-    .fromSelfToNiger = "Nîjeryayî",
-    .fromSelfToNahuatl = "Nahuatl",
-    .fromSelfToWelsh = "Weylsî",
-    .fromSelfToDutch = "Holendî",
-    .fromSelfToDanish = "Danîmarkî",
-    .fromSelfToJamaican = "Jamaîkayî",
-    .fromSelfToGermanSchlachter1951 = "Almanî Schlachter",
-    .fromSelfToGermanElber1905 = "Almanî Elber",
-    .fromSelfToGermanLuther1912 = "Almanî Luther",
-    .fromSelfToItalianLaNuovaDiodati = "Îtalî La Nuova Diodati",
-    .fromSelfToItalianRiveduta = "Îtalî Riveduta",
-    .fromSelfToFrenchDarby = "Fransî Darby",
-    .fromSelfToFrenchVigouroux = "Fransî Vigouroux",
-    .fromSelfToFrenchJerusalem = "Fransî Orşelîm",
-    .fromSelfToCzechEkumenicky = "Çekî Ekumenicky",
-    .fromSelfToCzechKralichka1613 = "Çekî Kralichka",
-    .fromSelfToCzechKralichka1998 = "Çekî Kralichka",
-    .fromSelfToPolishGdansk = "Polonî",
-    .fromSelfToSerbianLatin = "Sirbî Latînî",
-    .fromSelfToBulgarian1914 = "Bulgarî",
-    .fromSelfToAzerbaijanSouth = "Azerbaycana Başûr",
-    .fromSelfToSlovenian1882 = "Slovenî",
-    .fromSelfToSwedishFolk = "Swêdî Folk",
-    .fromSelfToSwedish1873 = "Swêdî",
-    .fromSelfToLatvianGluck = "Letonî Gluck",
-    .fromSelfToHungarianKaroli = "Macarî Karoli",
-    .fromSelfToFinnish1992 = "Fînî",
-    .fromSelfToFinnish1776 = "Fînî",
-    .fromSelfToNorwegian1921 = "Norwecî",
-    .fromSelfToGreekGNT = "Yewnanî GNT",
-    .fromSelfToGreekModern1904 = "Yewnaniya Nûjen",
-    .fromSelfToGreekModernFPB = "Yewnanî",
-    .fromSelfToDutch2007 = "Holendî",
-    .fromSelfToDutch1939 = "Holendî",
-    .fromSelfToDanish1819 = "Danîmarkî",
-    .fromSelfToEnglishAmplified = "Îngilîzî Amplified",
-    .fromSelfToEnglishDarby = "Îngilîzî Darby",
-    .fromSelfToSpanish1989 = "Spanî",
-    .fromSelfToSpanish1569 = "Spanî",
-    .fromSelfToPortugueseAlmeida1753 = "Portekizî Almeida",
-    .fromSelfToPortugueseAlmeida1628 = "Portekizî Almeida",
-    .fromSelfToPortugueseVFL = "Portekizî VFL",
-    .fromSelfToPortugueseCap = "Portekizî Cap",
-    .fromSelfToPapuaNewGuineaTokPisin = "Papua Gîneya Nû Tok Pisin",
-    .fromSelfToTurkishHADI = "Tirkî HADI",
-    .fromSelfToNepaliTamang = "Nepalî Tamangî",
-    .fromSelfToCambodianKhmer2012 = "Ximêrî",
-    .fromSelfToAmharicTigrinya = "Amharî Tigrînyayî",
-    .fromSelfToAmharicDawro = "Amharî Dawro",
-    .fromSelfToAmharicGamo = "Amharî Gamo",
-    .fromSelfToAmharicGofa = "Amharî Gofa",
-    .fromSelfToBengali2017 = "Bengalî",
-    .fromSelfToUrdu2017 = "Urdûyî",
-    .fromSelfToArabicSVD = "Erebî SVD",
-    .fromSelfToIndonesianVMD = "Endonezyayî VMD",
-    .fromSelfToIndonesianTL = "Endonezyayî TL",
-    .fromSelfToIndonesianBIS = "Endonezyayî BIS",
-    .fromSelfToVietnameseNVB = "Vîetnamî NVB",
-    .fromSelfToVietnameseERV = "Vîetnamî ERV",
-    .fromSelfToChineseSimplifiedNew = "Çînî ya Hêsankirî ya Nû",
-    .fromSelfToChineseTraditionalNew = "Çînî ya Kevneşopî ya Nû",
-    .fromSelfToChineseTraditionalERV = "Çînî ya Kevneşopî ERV",
-    .fromSelfToJapanese1965 = "Japonî",
-    .fromSelfToKoreanAEB = "Koreyî AEB",
-    .fromSelfToKoreanKLB = "Koreyî KLB",
-    .fromSelfToKoreanTKV = "Koreyî TKV",
-    .languageCode = "ku",
-    .bibleNameInOwnLanguage = "Mizgînî Pîroz",
-    .textFont_For_Website = "Segoe WP SemiLight",
-    .bibleOneYearTitle = "Pirtûka Pîroz di salekê de",
-    .pageDescription_BibleOneYear = " Li gor salek bixwînin",
-    .pageKeywords_BibleOneYear = ",xwendin,pirtûka pîroz,di,salekê,de",
-    .searchText = "Lêgerîn",
-    .searchOldTestamentText = "Peymana Kevin",
-    .searchNewTestamentText = "Peymana Nû",
-    .pageDescription_SearchPage = " : Li hemû Pirtûka Pîroz bigerin",
-    .pageKeywords_SearchPage = ",lêgerîn,hemû,pirtûka pîroz",
-    .searchNothingFound = "Tiştek nehat dîtin",
-    .allText = "Hemû",
-    .pageDescription_MainPage = " Pirtûka Pîroz bixwînin û bi dengî guhdarî bikin. Zêdetirî 100 Pirtûkên Pîroz bêpere",
-    .pageKeywords_MainPage = "Pirtûka Pîroz, xwendin, dengê bêpere, lêgerîn, pirtûka pîroz di salekê de, plana xwendinê, ayeta rojê, 100 + ziman",
-    .verseOfTheDay = "Verse ji Day",
-    .donateText = "Bexşîn",
-    .contactUsText = "Têkilî bi me re",
-    .homeText = "Destpêk",
-    .shareText = "Parve bike",
-    .resourcesText = "Lêkolîn",
-    .AppsText = "Apps",
-    .infoText = "Agahî",
-    .audioDescription = "Guhdarî bikin",
-    .submitText = "Nermijîn",
-    .clearDeleteText = "Paqij bike",
-    .searchFound = "Hat dîtin",
-    .searchFoundInMultiple = "di çend pirtûkan de.",
-    .searchWholeWord = "Hevoka Tevahî",
-    .searchPartialWord = "Beşek ji Hevokê",
-    .emptyTextEntered = "Nivîs tune",
-    .searchNoBooksSelected = "Tiştek nehatiye hilbijartin",
-    .audioVolume = "Bilindiya Deng",
-    .success = "Serkeftin",
-    .authorization = "Destûrdan",
-    .notAuthorized = "Destûr nehatiye dayîn",
-    .accountAlreadyExsists = "Hesab jixwe heye",
-    .accountDoesNotExsist = "Hesab tune ye",
-    .newAccountCreation = "Çêkirina hesabê nû",
-    .clickOnLinkToConfirmAccount = "Ji kerema xwe li girêdanê bitikînin da ku hesabê xwe piştrast bikin",
-    .pleaseEnterPassword = "Ji kerema xwe şîfreyê binivîsin",
-    .newPasswordSaved = "Şîfreya nû hat tomarkirin",
-    .pleaseCheckYourEmail = "Ji kerema xwe e-nameya xwe kontrol bikin",
-    .emailSent = "E-name hat şandin",
-    .cannotCofirmEmail = "E-name nayê piştrastkirin",
-    .pleaseEnterValidEmail = "Ji kerema xwe e-nameyeke derbasdar binivîsin",
-    .youAreSignedIn = "Tu têketî yî",
-    .pleaseSignIn = "Ji kerema xwe têkevin",
-    .signIn = "Têkeve",
-    .signOut = "Derkeve",
-    .signUp = "Tomar bibe",
-    .incorrectPassword = "Şîfre şaş e",
-    .forgotPassword = "Şîfre ji bîr kir",
-    .passwordText = "Şîfre",
-    .passwordReset = "Nûkirina Şîfreyê",
-    .clickOnLinkResetPassword = "Li girêdanê bitikînin da ku şîfreya nû bistînin",
-    .enterNewPassword = "Şîfreya Nû Binivîse",
-    .enterText = "Têxe",
-    .signInToChangeSettings = "Ji kerema xwe têkevin da ku mîhengan biguherînin",
-    .verseOfDayTitle = "Verse ji Day",
-    .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Ayeta îro",
-    .verseOfDayKeywords = ",ayet,roj,ji bo îro,ji bo,îro",
-    .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
-    .donationPageDescription = " Bexşîna we bi Paypal û Bitcoin ji " TIRSEL_SITE_NAME " re diçe",
-    .donationPageKeywords = ",Windows, android, Paypal, Bitcoin, bexşîn",
-    .donationBody = "Hûn dikarin bi bişkokên Paypal, Bitcoin an Ethereum bexşînê bidin " TIRSEL_SITE_NAME ". Her mîqdar bi xêr hatiye. Bexşîn ji bo domandina malpera " TIRSEL_SITE_ADDRESS " û sepanên Windows 10 û Android diçin. Spas ji bo alîkariya we.",
-    .contactUsPageTitle = "Têkilî bi me re - E-name " TIRSEL_SITE_NAME,
-    .contactUsPageDescription = " E-nameyekê ji me re bişînin",
-    .contactUsPageKeywords = ",e-name,bexşîn,alîkarî",
-    .contactUsBody1 = "Heke pirsên we hebin, hûn dikarin e-nameyekê ji navnîşana me re bişînin:",
-    .emailDontDeleteSubject = "Ji kerema xwe mijarê jê nebin.",
-    .monthArray = {"Rêbendan", "Reşemî", "Adar", "Avrêl", "Gulan", "Pûşper", "Tîrmeh", "Tebax", "Îlon", "Cotmeh", "Mijdar", "Berfanbar"},
-    .bookName = {
-        "Destpêkirin", "Derketin", "Qanûna Kahîntiyê", "Hijmartin", "Dubarekirina Şerîetê", "Yêşû",  // 1-6
-        "Hukumdar", "Rût", "1 Samûêl", "2 Samûêl", "1 Padîşah", "2 Padîşah",  // 7-12
-        "1 Dîrok", "2 Dîrok", "Ezra", "Nehemya", "Ester", "Eyûb",  // 13-18
-        "Zebûr", "Gotinên Silêman", "Zanebêj", "Strana Stranan", "Îşaya", "Yêremya",  // 19-24
-        "Lorînên Yêremya", "Hezekiyêl", "Daniyêl", "Hoşêya", "Yoêl", "Amos",  // 25-30
-        "Obedya", "Ûnis", "Mîxa", "Nehûm", "Habaqûq", "Sêfanya",  // 31-36
-        "Hagay", "Zekerya", "Melaxî", "Metta", "Marqos", "Lûqa",  // 37-42
-        "Yûhenna", "Karên Şandiyan", "Romayiyan", "1 Korîntiyan", "2 Korîntiyan", "Galatiyan",  // 43-48
-        "Efesiyan", "Filîpiyan", "Kolosiyan", "1 Selanîkiyan", "2 Selanîkiyan", "1 Tîmotêyos",  // 49-54
-        "2 Tîmotêyos", "Tîtos", "Filêmon", "Îbraniyan", "Aqûb", "1 Petrûs",  // 55-60
-        "2 Petrûs", "1 Yûhenna", "2 Yûhenna", "3 Yûhenna", "Cihûda", "Peyxama Yûhenna",  // 61-66
-    },
-    .shortBookName = {
-        "Des", "Der", "QaKa", "Hij", "DuŞe", "Yêş", "Huk", "Rût", "1Sam", "2Sam", "1Pad",  // 1-11
-        "2Pad", "1Dîr", "2Dîr", "Ezr", "Neh", "Est", "Eyû", "Zeb", "GoSi", "Zan", "StSt",  // 12-22
-        "Îşa", "Yêr", "LoYê", "Hez", "Dan", "Hoş", "Yoê", "Amo", "Obe", "Ûni", "Mîx",  // 23-33
-        "Neh", "Hab", "Sêf", "Hag", "Zek", "Mel", "Met", "Mar", "Lûq", "Yûh", "KaŞa",  // 34-44
-        "Rom", "1Kor", "2Kor", "Gal", "Efe", "Fil", "Kol", "1Sel", "2Sel", "1Tîm", "2Tîm",  // 45-55
-        "Tît", "Fil", "Îbr", "Aqû", "1Pet", "2Pet", "1Yûh", "2Yûh", "3Yûh", "Cih", "PeYû",  // 56-66
-    },
-    .enterTextHere = "Enter text here",
-    .save = "Save",
-    .books = "Books",
-    .noBooksSelected = "No books are selected",
-    .selected = "Selected",
-    .notEnoughCharacters = "Not enough letters",
-    .calculating = "Calculating",
-    .settings = "Settings",
-    .foundIn = "in",
-    .clearAll = "Clear All",
-    .shuffle = "Shuffle",
-    .instructions = "Instructions",
-    .rateApp = "Rate App",
-    .today = "Today",
-    .fullScreen = "Full Screen",
-    .playlist = "Playlist",
-    .notesList = "Notes List",
-    .copyVerses = "Copy Verses",
-    .feedback = "Feedback",
-    .highlight = "Highlight",
-    .addNote = "Add Note",
-    .setBookmark = "Set Bookmark",
-    .share = "Share",
-    .download_Languages = "Download / Languages",
-    .pinToStart = "Pin to Start",
-    .copyWholeChapter = "Copy whole chapter",
-    .recent = "Recent",
-    .bookmarks = "Bookmarks",
-    .addedToPlaylist = "Added to playlist",
-    .audio = "Audio",
-    .find = "Find",
-    .deleteRecentActivity = "Delete activity?",
-    .selectOneAtATime = "Select one at a time",
-    .noteAdded = "Note Added",
-    .deleted = "Deleted",
-    .okText = "Ok",
-    .copied = "Copied",
-    .attention = "Attention",
-    .yesText = "Yes",
-    .noText = "No",
-    .firstMessage = "Click on the book to open more books. For more information please watch the tutorial.",
-    .noConnection = "Please connect to the internet",
-    .favoritesAddOrRemove = "Add or Delete?",
-    .favoritesYesNo = "Yes to make it your favorite book or no to delete",
-    .favoritesTutorialMessage = "Here you can press and hold down on any book to make it your favorite. This helps with finding your favorite book from the books list.",
-    .deleteThisNote = "Delete this note?",
-    .cancel = "Cancel",
-    .canceled = "Canceled",
-    .error = "Error",
-    .addedToStartScreen = "Added to start screen",
-    .tapOnFolderAddBookmark = "Tap on the folder to add to the folder",
-    .loadingText = "Loading",
-    .enterFolderName = "Enter folder name",
-    .rename = "Rename",
-    .folderNameExsists = "Name of this folder already exists",
-    .folderIsEmpty = "Your folder is empty",
-    .addedVersesToFolder = "Added verses to your folder",
-    .newFolder = "New Folder",
-    .wasCreated = "was created",
-    .renamed = "Renamed",
-    .folderTo = "to",
-    .emptyAddBookmark = "Empty, try adding a bookmark",
-    .clickHere = "Tap here",
-    .needRestart = "You need to restart this app",
-    .cropImage = "Crop Image",
-    .panelColor = "Panel Color",
-    .numberColor = "Number Color",
-    .verseColor = "Verse Color",
-    .backgroundColor = "Background Color",
-    .ourImage = "Our Image",
-    .yourImage = "Your Image",
-    .defaultSettings = "Default Settings",
-    .numberSize = "Number Size",
-    .verseSize = "Verse Size",
-    .numberSizeTextMargin = "Number Margin",
-    .verseSizeTextMargin = "Verse Margin",
-    .verseIndentText = "Verse Indent",
-    .opacityText = "Image Opacity",
-    .opacityPanelText = "Panel Opacity",
-    .fontFamilyNumberPicker = "Number",
-    .fontFamilyVersePicker = "Verse",
-    .settingsPageVerse1 = "چونکە خودا شایەتمە، ئەوەی بە ڕۆحی خۆم لە ڕێگەی ئینجیل\u200Cی کوڕەکەیەوە خزمەتی دەکەم",
-    .settingsPageVerse2 = "هەمیشە لە نوێژ\u200Cەکانمدا داوا دەکەم کە ئێستا بە خواستی خودا ڕێگام بۆ بکرێتەوە بێم بۆ لاتان ",
-    .extras = "Extras",
-    .defaultRestoreMessage = "Are you sure you want to return to default? This will not delete notes, bookmarks and so on but will only reset the settings",
-    .idelDetection = "Dont dim / turn off the screen?",
-    .nightMode = "Night Mode?",
-    .noInternetConnectionSetting = "Turn off connect to the internet message?",
-    .reloadNextChapterAudio = "At the end of audio chapter automatically play next chapter?",
-    .showVerseList = "Show verses when selecting chapter?",
-    .fontWeightExtraBoldText = "Extra Bold",
-    .fontWeightBoldText = "Bold",
-    .fontWeightMediumText = "Medium",
-    .fontWeightNormalText = "Normal",
-    .fontWeightLightText = "Light",
-    .fontWeightExtraLightText = "Extra Light",
-    .fontWeightHeader = "Font Weight",
-    .fontFamilyHeader = "Font Family",
-    .audioSpeedRateText = "Audio Speed:",
-    .close = "Close",
-    .add = "Add",
-    .email = "E-Mail",
-    .downloadBible = "Please download a bible",
-    .download = "Download",
-    .downloading = "Downloading",
-    .switchText = "Switch",
-    .switchBibleTo = "Switch bible to",
-    .translate_Help = "Translation / Help",
-    .languageText = "Language",
-    .bibleSelection = "Bible Selection",
-};
+constexpr GroupTexts Kurdish = [] {
+  GroupTexts texts = Default;
+  texts.fromSelfToArmenian = "Ermenî";
+  texts.fromSelfToMalaysian = "Malezyayî";
+  texts.fromSelfToPapuaNewGuinea = "Papua Gîneya Nû";
+  texts.fromSelfToRussianSynodal = "Rûsî Sînodal";
+  texts.fromSelfToRussianRUVZ = "Rûsî RUVZ";
+  texts.fromSelfToRussianCARS = "Rûsî CARS";
+  texts.fromSelfToBelarusian = "Belarusî";
+  texts.fromSelfToUkrainian = "Ukraynî";
+  texts.fromSelfToPolish = "Polonî";
+  texts.fromSelfToSerbian = "Sirbî";
+  texts.fromSelfToBulgarian = "Bulgarî";
+  texts.fromSelfToSlovakian = "Slovakî";
+  texts.fromSelfToCzech = "Çekî";
+  texts.fromSelfToRomanian = "Romanyayî";
+  texts.fromSelfToAzerbaijan = "Azerbaycan";
+  texts.fromSelfToAlbanian = "Albanî";
+  texts.fromSelfToSlovenian = "Slovenî";
+  texts.fromSelfToCroatian = "Xirwatî";
+  texts.fromSelfToEstonian = "Estonî";
+  texts.fromSelfToLatvian = "Letonî";
+  texts.fromSelfToLithuanian = "Lîtwanî";
+  texts.fromSelfToHungarian = "Macarî";
+  texts.fromSelfToFinnish = "Fînî";
+  texts.fromSelfToNorwegian = "Norwecî";
+  texts.fromSelfToSwedish = "Swêdî";
+  texts.fromSelfToIcelandic = "Îzlendî";
+  texts.fromSelfToGreek = "Yewnanî";
+  texts.fromSelfToHebrew = "Îbranî";
+  texts.fromSelfToGerman = "Almanî";
+  texts.fromSelfToGerman1545 = "Almanî";
+  texts.fromSelfToFrench = "Fransî";
+  texts.fromSelfToBasque = "Baskî";
+  texts.fromSelfToItalian = "Îtalî";
+  texts.fromSelfToSpanish = "Spanî";
+  texts.fromSelfToPortuguese = "Portekizî";
+  texts.fromSelfToTurkish = "Tirkî";
+  texts.fromSelfToIndia = "Hindistanî";
+  texts.fromSelfToHindi = "Hindî";
+  texts.fromSelfToHindiERV = "Hindî";
+  texts.fromSelfToGujarati = "Gujeratî";
+  texts.fromSelfToMarathi = "Maratî";
+  texts.fromSelfToAfrikaans = "Afrîkansî";
+  texts.fromSelfToNdebele = "Azerbaijani";
+  texts.fromSelfToEthiopia = "Etiyopya";
+  texts.fromSelfToAmharic = "Amharî";
+  texts.fromSelfToAlgerian = "Cezayîrî";
+  texts.fromSelfToKabyle = "Kabîlî";
+  texts.fromSelfToCongo = "Kongo";
+  texts.fromSelfToSwahili = "Swahîlî";
+  texts.fromSelfToMorocco = "Fas";
+  texts.fromSelfToSomalian = "Somalî";
+  texts.fromSelfToMadagascar = "Madagaskar";
+  texts.fromSelfToBurmese = "Burmayî";
+  texts.fromSelfToNepali = "Nepalî";
+  texts.fromSelfToFilipino = "Fîlîpîn";
+  texts.fromSelfToExtinct = "Mirî";
+  texts.fromSelfToCambodianKhmer = "Kamboçyayî";
+  texts.fromSelfToGuatemalian = "Guatemalayî";
+  texts.fromSelfToRomani = "Romanî";
+  texts.fromSelfToQuechuan = "Keçwayî";
+  texts.fromSelfToNewZealand = "Zelandaya Nû";
+  texts.fromSelfToKurdish = "Kurdî";
+  texts.fromSelfToKazakhstan = "Qazaxistan";
+  texts.fromSelfToHaitian = "Haîtî";
+  texts.fromSelfToBengali = "Bengalî";
+  texts.fromSelfToPunjabi = "Pencabî";
+  texts.fromSelfToUrdu = "Urdûyî";
+  texts.fromSelfToArabic = "Erebî NAV";
+  texts.fromSelfToPersian = "Farisî";
+  texts.fromSelfToPersianDari = "Farisî Derî";
+  texts.fromSelfToThai = "Tayî";
+  texts.fromSelfToIndonesian = "Endonezyayî";
+  texts.fromSelfToVietnamese = "Vîetnamî";
+  texts.fromSelfToChinese = "Çînî";
+  texts.fromSelfToChineseSimplified = "Çînî ya Hêsankirî";
+  texts.fromSelfToChineseTraditional = "Çînî ya Kevneşopî";
+  texts.fromSelfToJapanese = "Japonî";
+  texts.fromSelfToKorean = "Koreyî";
+  texts.fromSelfToEnglish = "Îngilîzî";
+  texts.fromSelfToEnglishASV = "Îngilîzî ASV";
+  texts.fromSelfToEnglishESV = "Îngilîzî ESV";
+  texts.fromSelfToEnglishKJ = "Îngilîzî KJ";
+  texts.fromSelfToEnglishNASB = "Îngilîzî NASB";
+  texts.fromSelfToEnglishNIV = "Îngilîzî NIV";
+  texts.fromSelfToEnglishNKJ = "Îngilîzî NKJ";
+  texts.fromSelfToEnglishNLT = "Îngilîzî NLT";
+  texts.fromSelfToAramaic = "Aramî";
+  texts.fromSelfToLatin = "Latînî";
+  texts.fromSelfToCoptic = "Qiptî";
+  texts.fromSelfToCopticSahidic = "Qiptî Saîdî";
+  texts.fromSelfToGambian = "Gambiyayî";
+  texts.fromSelfToNiger = "Nîjeryayî";
+  texts.fromSelfToWelsh = "Weylsî";
+  texts.fromSelfToDutch = "Holendî";
+  texts.fromSelfToDanish = "Danîmarkî";
+  texts.fromSelfToJamaican = "Jamaîkayî";
+  texts.fromSelfToGermanSchlachter1951 = "Almanî Schlachter";
+  texts.fromSelfToGermanElber1905 = "Almanî Elber";
+  texts.fromSelfToGermanLuther1912 = "Almanî Luther";
+  texts.fromSelfToItalianLaNuovaDiodati = "Îtalî La Nuova Diodati";
+  texts.fromSelfToItalianRiveduta = "Îtalî Riveduta";
+  texts.fromSelfToFrenchDarby = "Fransî Darby";
+  texts.fromSelfToFrenchVigouroux = "Fransî Vigouroux";
+  texts.fromSelfToFrenchJerusalem = "Fransî Orşelîm";
+  texts.fromSelfToCzechEkumenicky = "Çekî Ekumenicky";
+  texts.fromSelfToCzechKralichka1613 = "Çekî Kralichka";
+  texts.fromSelfToCzechKralichka1998 = "Çekî Kralichka";
+  texts.fromSelfToPolishGdansk = "Polonî";
+  texts.fromSelfToSerbianLatin = "Sirbî Latînî";
+  texts.fromSelfToBulgarian1914 = "Bulgarî";
+  texts.fromSelfToAzerbaijanSouth = "Azerbaycana Başûr";
+  texts.fromSelfToSlovenian1882 = "Slovenî";
+  texts.fromSelfToSwedishFolk = "Swêdî Folk";
+  texts.fromSelfToSwedish1873 = "Swêdî";
+  texts.fromSelfToLatvianGluck = "Letonî Gluck";
+  texts.fromSelfToHungarianKaroli = "Macarî Karoli";
+  texts.fromSelfToFinnish1992 = "Fînî";
+  texts.fromSelfToFinnish1776 = "Fînî";
+  texts.fromSelfToNorwegian1921 = "Norwecî";
+  texts.fromSelfToGreekGNT = "Yewnanî GNT";
+  texts.fromSelfToGreekModern1904 = "Yewnaniya Nûjen";
+  texts.fromSelfToGreekModernFPB = "Yewnanî";
+  texts.fromSelfToDutch2007 = "Holendî";
+  texts.fromSelfToDutch1939 = "Holendî";
+  texts.fromSelfToDanish1819 = "Danîmarkî";
+  texts.fromSelfToEnglishAmplified = "Îngilîzî Amplified";
+  texts.fromSelfToEnglishDarby = "Îngilîzî Darby";
+  texts.fromSelfToSpanish1989 = "Spanî";
+  texts.fromSelfToSpanish1569 = "Spanî";
+  texts.fromSelfToPortugueseAlmeida1753 = "Portekizî Almeida";
+  texts.fromSelfToPortugueseAlmeida1628 = "Portekizî Almeida";
+  texts.fromSelfToPortugueseVFL = "Portekizî VFL";
+  texts.fromSelfToPortugueseCap = "Portekizî Cap";
+  texts.fromSelfToPapuaNewGuineaTokPisin = "Papua Gîneya Nû Tok Pisin";
+  texts.fromSelfToTurkishHADI = "Tirkî HADI";
+  texts.fromSelfToNepaliTamang = "Nepalî Tamangî";
+  texts.fromSelfToCambodianKhmer2012 = "Ximêrî";
+  texts.fromSelfToAmharicTigrinya = "Amharî Tigrînyayî";
+  texts.fromSelfToAmharicDawro = "Amharî Dawro";
+  texts.fromSelfToAmharicGamo = "Amharî Gamo";
+  texts.fromSelfToAmharicGofa = "Amharî Gofa";
+  texts.fromSelfToBengali2017 = "Bengalî";
+  texts.fromSelfToUrdu2017 = "Urdûyî";
+  texts.fromSelfToArabicSVD = "Erebî SVD";
+  texts.fromSelfToIndonesianVMD = "Endonezyayî VMD";
+  texts.fromSelfToIndonesianTL = "Endonezyayî TL";
+  texts.fromSelfToIndonesianBIS = "Endonezyayî BIS";
+  texts.fromSelfToVietnameseNVB = "Vîetnamî NVB";
+  texts.fromSelfToVietnameseERV = "Vîetnamî ERV";
+  texts.fromSelfToChineseSimplifiedNew = "Çînî ya Hêsankirî ya Nû";
+  texts.fromSelfToChineseTraditionalNew = "Çînî ya Kevneşopî ya Nû";
+  texts.fromSelfToChineseTraditionalERV = "Çînî ya Kevneşopî ERV";
+  texts.fromSelfToJapanese1965 = "Japonî";
+  texts.fromSelfToKoreanAEB = "Koreyî AEB";
+  texts.fromSelfToKoreanKLB = "Koreyî KLB";
+  texts.fromSelfToKoreanTKV = "Koreyî TKV";
+  texts.languageCode = "ku";
+  texts.bibleNameInOwnLanguage = "Mizgînî Pîroz";
+  texts.bibleOneYearTitle = "Pirtûka Pîroz di salekê de";
+  texts.pageDescription_BibleOneYear = " Li gor salek bixwînin";
+  texts.pageKeywords_BibleOneYear = ",xwendin,pirtûka pîroz,di,salekê,de";
+  texts.searchText = "Lêgerîn";
+  texts.searchOldTestamentText = "Peymana Kevin";
+  texts.searchNewTestamentText = "Peymana Nû";
+  texts.pageDescription_SearchPage = " : Li hemû Pirtûka Pîroz bigerin";
+  texts.pageKeywords_SearchPage = ",lêgerîn,hemû,pirtûka pîroz";
+  texts.searchNothingFound = "Tiştek nehat dîtin";
+  texts.allText = "Hemû";
+  texts.pageDescription_MainPage =
+      " Pirtûka Pîroz bixwînin û bi dengî guhdarî bikin. Zêdetirî 100 Pirtûkên Pîroz bêpere";
+  texts.pageKeywords_MainPage =
+      "Pirtûka Pîroz, xwendin, dengê bêpere, lêgerîn, pirtûka pîroz di salekê de, plana xwendinê, ayeta rojê, 100 + "
+      "ziman";
+  texts.verseOfTheDay = "Verse ji Day";
+  texts.donateText = "Bexşîn";
+  texts.contactUsText = "Têkilî bi me re";
+  texts.homeText = "Destpêk";
+  texts.shareText = "Parve bike";
+  texts.resourcesText = "Lêkolîn";
+  texts.infoText = "Agahî";
+  texts.audioDescription = "Guhdarî bikin";
+  texts.submitText = "Nermijîn";
+  texts.clearDeleteText = "Paqij bike";
+  texts.searchFound = "Hat dîtin";
+  texts.searchFoundInMultiple = "di çend pirtûkan de.";
+  texts.searchWholeWord = "Hevoka Tevahî";
+  texts.searchPartialWord = "Beşek ji Hevokê";
+  texts.emptyTextEntered = "Nivîs tune";
+  texts.searchNoBooksSelected = "Tiştek nehatiye hilbijartin";
+  texts.audioVolume = "Bilindiya Deng";
+  texts.success = "Serkeftin";
+  texts.authorization = "Destûrdan";
+  texts.notAuthorized = "Destûr nehatiye dayîn";
+  texts.accountAlreadyExsists = "Hesab jixwe heye";
+  texts.accountDoesNotExsist = "Hesab tune ye";
+  texts.newAccountCreation = "Çêkirina hesabê nû";
+  texts.clickOnLinkToConfirmAccount = "Ji kerema xwe li girêdanê bitikînin da ku hesabê xwe piştrast bikin";
+  texts.pleaseEnterPassword = "Ji kerema xwe şîfreyê binivîsin";
+  texts.newPasswordSaved = "Şîfreya nû hat tomarkirin";
+  texts.pleaseCheckYourEmail = "Ji kerema xwe e-nameya xwe kontrol bikin";
+  texts.emailSent = "E-name hat şandin";
+  texts.cannotCofirmEmail = "E-name nayê piştrastkirin";
+  texts.pleaseEnterValidEmail = "Ji kerema xwe e-nameyeke derbasdar binivîsin";
+  texts.youAreSignedIn = "Tu têketî yî";
+  texts.pleaseSignIn = "Ji kerema xwe têkevin";
+  texts.signIn = "Têkeve";
+  texts.signOut = "Derkeve";
+  texts.signUp = "Tomar bibe";
+  texts.incorrectPassword = "Şîfre şaş e";
+  texts.forgotPassword = "Şîfre ji bîr kir";
+  texts.passwordText = "Şîfre";
+  texts.passwordReset = "Nûkirina Şîfreyê";
+  texts.clickOnLinkResetPassword = "Li girêdanê bitikînin da ku şîfreya nû bistînin";
+  texts.enterNewPassword = "Şîfreya Nû Binivîse";
+  texts.enterText = "Têxe";
+  texts.signInToChangeSettings = "Ji kerema xwe têkevin da ku mîhengan biguherînin";
+  texts.verseOfDayTitle = "Verse ji Day";
+  texts.verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Ayeta îro";
+  texts.verseOfDayKeywords = ",ayet,roj,ji bo îro,ji bo,îro";
+  texts.donationPageDescription = " Bexşîna we bi Paypal û Bitcoin ji " TIRSEL_SITE_NAME " re diçe";
+  texts.donationPageKeywords = ",Windows, android, Paypal, Bitcoin, bexşîn";
+  texts.donationBody = "Hûn dikarin bi bişkokên Paypal, Bitcoin an Ethereum bexşînê bidin " TIRSEL_SITE_NAME
+                       ". Her mîqdar bi xêr hatiye. Bexşîn ji bo domandina malpera " TIRSEL_SITE_ADDRESS
+                       " û sepanên Windows 10 û Android diçin. Spas ji bo alîkariya we.";
+  texts.contactUsPageTitle = "Têkilî bi me re - E-name " TIRSEL_SITE_NAME;
+  texts.contactUsPageDescription = " E-nameyekê ji me re bişînin";
+  texts.contactUsPageKeywords = ",e-name,bexşîn,alîkarî";
+  texts.contactUsBody1 = "Heke pirsên we hebin, hûn dikarin e-nameyekê ji navnîşana me re bişînin:";
+  texts.emailDontDeleteSubject = "Ji kerema xwe mijarê jê nebin.";
+  texts.settingsPageVerse1 = "چونکە خودا شایەتمە، ئەوەی بە ڕۆحی خۆم لە ڕێگەی ئینجیل\u200Cی کوڕەکەیەوە خزمەتی دەکەم";
+  texts.settingsPageVerse2 =
+      "هەمیشە لە نوێژ\u200Cەکانمدا داوا دەکەم کە ئێستا بە خواستی خودا ڕێگام بۆ بکرێتەوە بێم بۆ لاتان ";
+  setMonthNames(texts, 1,
+                {"Rêbendan", "Reşemî", "Adar", "Avrêl", "Gulan", "Pûşper", "Tîrmeh", "Tebax", "Îlon", "Cotmeh",
+                 "Mijdar", "Berfanbar"});  // months 1-12
+  setBookNames(texts, 1,
+               {"Destpêkirin", "Derketin", "Qanûna Kahîntiyê", "Hijmartin", "Dubarekirina Şerîetê", "Yêşû", "Hukumdar",
+                "Rût", "1 Samûêl", "2 Samûêl", "1 Padîşah", "2 Padîşah", "1 Dîrok", "2 Dîrok"});  // books 1-14
+  setBookNames(texts, 16,
+               {"Nehemya", "Ester", "Eyûb", "Zebûr", "Gotinên Silêman", "Zanebêj", "Strana Stranan", "Îşaya", "Yêremya",
+                "Lorînên Yêremya", "Hezekiyêl", "Daniyêl", "Hoşêya", "Yoêl"});  // books 16-29
+  setBookNames(
+      texts, 31,
+      {"Obedya",         "Ûnis",          "Mîxa",         "Nehûm",       "Habaqûq",   "Sêfanya",   "Hagay",
+       "Zekerya",        "Melaxî",        "Metta",        "Marqos",      "Lûqa",      "Yûhenna",   "Karên Şandiyan",
+       "Romayiyan",      "1 Korîntiyan",  "2 Korîntiyan", "Galatiyan",   "Efesiyan",  "Filîpiyan", "Kolosiyan",
+       "1 Selanîkiyan",  "2 Selanîkiyan", "1 Tîmotêyos",  "2 Tîmotêyos", "Tîtos",     "Filêmon",   "Îbraniyan",
+       "Aqûb",           "1 Petrûs",      "2 Petrûs",     "1 Yûhenna",   "2 Yûhenna", "3 Yûhenna", "Cihûda",
+       "Peyxama Yûhenna"});                                                                 // books 31-66
+  setShortBookNames(texts, 1, {"Des", "Der", "QaKa", "Hij", "DuŞe", "Yêş", "Huk", "Rût"});  // books 1-8
+  setShortBookNames(texts, 11, {"1Pad", "2Pad", "1Dîr", "2Dîr", "Ezr"});                    // books 11-15
+  setShortBookNames(texts, 17,
+                    {"Est", "Eyû", "Zeb", "GoSi", "Zan", "StSt", "Îşa", "Yêr", "LoYê", "Hez"});    // books 17-26
+  setShortBookNames(texts, 28, {"Hoş", "Yoê", "Amo", "Obe", "Ûni", "Mîx", "Neh"});                 // books 28-34
+  setShortBookNames(texts, 36, {"Sêf", "Hag", "Zek", "Mel", "Met", "Mar", "Lûq", "Yûh", "KaŞa"});  // books 36-44
+  setShortBookNames(texts, 46, {"1Kor", "2Kor"});                                                  // books 46-47
+  setShortBookNames(texts, 49,
+                    {"Efe", "Fil", "Kol", "1Sel", "2Sel", "1Tîm", "2Tîm", "Tît", "Fil", "Îbr", "Aqû"});  // books 49-59
+  setShortBookNames(texts, 62, {"1Yûh", "2Yûh", "3Yûh", "Cih", "PeYû"});                                 // books 62-66
+  return texts;
+}();
 
 }  // namespace tirsel::groups

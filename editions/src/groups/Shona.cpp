@@ -1,390 +1,161 @@
-// Texts of the Shona group (Shona): Shona.
+// Texts of the Shona group (Shona): Shona. The texts not set here are the default group's.
 #include "groups.hpp"
+#include "groups/Default.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Shona{
-    .fromSelfToArmenian = "Armenian",
-    .fromSelfToMalaysian = "Malaysian",
-    .fromSelfToPapuaNewGuinea = "Papa Nyu Gini",
-    .fromSelfToRussianSynodal = "Russian Synoidal",
-    .fromSelfToRussianRUVZ = "Russian RUVZ",
-    .fromSelfToRussianCARS = "Russian CARS",
-    .fromSelfToBelarusian = "Belarusian",
-    .fromSelfToUkrainian = "Ukrainian",
-    .fromSelfToPolish = "Polish",
-    .fromSelfToSerbian = "Serbian",
-    .fromSelfToBulgarian = "Bulgarian",
-    .fromSelfToSlovakian = "Slovakian",
-    .fromSelfToCzech = "Czech",
-    .fromSelfToRomanian = "Romanian",
-    .fromSelfToAzerbaijan = "Azerbaijan",
-    .fromSelfToAlbanian = "Albanian",
-    .fromSelfToSlovenian = "Slovenian",
-    .fromSelfToCroatian = "Croatian",
-    .fromSelfToEstonian = "Estonian",
-    .fromSelfToLatvian = "Latvian",
-    .fromSelfToLithuanian = "Lithuanian",
-    .fromSelfToHungarian = "Hungarian",
-    .fromSelfToFinnish = "Finnish",
-    .fromSelfToNorwegian = "Norwegian",
-    .fromSelfToSwedish = "Swedish",
-    .fromSelfToIcelandic = "Icelandic",
-    .fromSelfToGreek = "ChiGiriki",
-    .fromSelfToHebrew = "ChiHebheru",
-    .fromSelfToGerman = "Jerimani",
-    .fromSelfToGerman1545 = "Jerimani",
-    .fromSelfToFrench = "French",
-    .fromSelfToBasque = "Basque",
-    .fromSelfToItalian = "Italian",
-    .fromSelfToSpanish = "ChiSpanishi",
-    .fromSelfToPortuguese = "ChiPutukezi",
-    .fromSelfToTurkish = "Turkish",
-    .fromSelfToIndia = "Indian",
-    .fromSelfToHindi = "Hindi",
-    .fromSelfToHindiERV = "Hindi",
-    .fromSelfToGujarati = "Gujarati",
-    .fromSelfToKannada = "Kannada",
-    .fromSelfToMalayalam = "Malayalam",
-    .fromSelfToMarathi = "Marathi",
-    .fromSelfToOdia = "\u041Edia",
-    .fromSelfToTamil = "Tamil",
-    .fromSelfToTelugu = "Telugu",
-    .fromSelfToAfrikaans = "Afrikaans",
-    .fromSelfToNdebele = "Ndebele",
-    .fromSelfToXhosa = "Xhosa",
-    .fromSelfToZulu = "Zulu",
-    .fromSelfToSotho = "Sotho",
-    .fromSelfToEthiopia = "Etiopia",
-    .fromSelfToAmharic = "Amharic",
-    .fromSelfToWolaytta = "Wolaytta",
-    .fromSelfToDinka = "Dinka",
-    .fromSelfToAlgerian = "Algerian",
-    .fromSelfToKabyle = "Kabyle",
-    .fromSelfToCongo = "Congo",
-    .fromSelfToEwe = "Ewe",
-    .fromSelfToSwahili = "Swahili",
-    .fromSelfToMorocco = "Morocco",
-    .fromSelfToSomalian = "Somalian",
-    .fromSelfToShona = "ChiShona",
-    .fromSelfToMadagascar = "Madagasikari",
-    .fromSelfToBurmese = "Burmese",
-    .fromSelfToNepali = "Nepali",
-    .fromSelfToFilipino = "Philippines",
-    .fromSelfToCebuano = "Cebuano",
-    .fromSelfToTagalog = "Tagalog",
-    .fromSelfToTausug = "Tausug",
-    .fromSelfToExtinct = "Extinct",
-    .fromSelfToCambodianKhmer = "Cambodian",
-    .fromSelfToGuatemalian = "Guatemalian",
-    .fromSelfToKiche = "Kiche",
-    .fromSelfToQeqchi = "Qeqchi",
-    .fromSelfToRomani = "Romani",
-    .fromSelfToQuechuan = "Quechuan",
-    .fromSelfToNewZealand = "New Zealand",
-    .fromSelfToKurdish = "Kurdish",
-    .fromSelfToKazakhstan = "Kazakhstan",
-    .fromSelfToHaitian = "Haitian",
-    .fromSelfToBengali = "Bengali",
-    .fromSelfToPunjabi = "Punjabi",
-    .fromSelfToUrdu = "Urdu",
-    .fromSelfToArabic = "ChiArabhu NAV",
-    .fromSelfToPersian = "Persian",
-    .fromSelfToPersianDari = "Persian Dari",
-    .fromSelfToThai = "Thai",
-    .fromSelfToIndonesian = "Indonesian",
-    .fromSelfToVietnamese = "Vietnamese",
-    .fromSelfToChinese = "ChiChina",
-    .fromSelfToChineseSimplified = "ChiChina Chakareruka",
-    .fromSelfToChineseTraditional = "ChiChina Chechinyakare",
-    .fromSelfToJapanese = "ChiJapani",
-    .fromSelfToKorean = "Korean",
-    .fromSelfToEnglish = "Rungu",
-    .fromSelfToEnglishASV = "Rungu ASV",
-    .fromSelfToEnglishESV = "Rungu ESV",
-    .fromSelfToEnglishKJ = "Rungu KJ",
-    .fromSelfToEnglishNASB = "Rungu NASB",
-    .fromSelfToEnglishNIV = "Rungu NIV",
-    .fromSelfToEnglishNKJ = "Rungu NKJ",
-    .fromSelfToEnglishNLT = "Rungu NLT",
-    .fromSelfToAramaic = "Aramaic",
-    .fromSelfToLatin = "ChiLatini",
-    .fromSelfToEsperanto = "Esperanto",
-    .fromSelfToCoptic = "Coptic",
-    .fromSelfToCopticSahidic = "Coptic Sahidic",
-    .fromSelfToGambian = "Gambian",
-    .fromSelfToZarma = "Zarma",
-    .fromSelfToWolof = "Wolof",
-    .fromSelfToNiger = "Nigerian",
-    .fromSelfToNahuatl = "Nahuatl",
-    .fromSelfToWelsh = "Welsh",
-    .fromSelfToDutch = "Dutch",
-    .fromSelfToDanish = "Danish",
-    .fromSelfToJamaican = "Jamaican",
-    .fromSelfToGermanSchlachter1951 = "Jerimani Schlachter",
-    .fromSelfToGermanElber1905 = "Jerimani Elber",
-    .fromSelfToGermanLuther1912 = "Jerimani",
-    .fromSelfToItalianLaNuovaDiodati = "Italian La Nuova Diodati",
-    .fromSelfToItalianRiveduta = "Italian Riveduta",
-    .fromSelfToFrenchDarby = "French Darby",
-    .fromSelfToFrenchVigouroux = "French Vigouroux",
-    .fromSelfToFrenchJerusalem = "French Jerusalem",
-    .fromSelfToCzechEkumenicky = "Czech Ekumenicky",
-    .fromSelfToCzechKralichka1613 = "Czech Kralichka",
-    .fromSelfToCzechKralichka1998 = "Czech Kralichka",
-    .fromSelfToPolishGdansk = "Polish",
-    .fromSelfToSerbianLatin = "Serbian Latin",
-    .fromSelfToBulgarian1914 = "Bulgarian",
-    .fromSelfToAzerbaijanSouth = "Azerbaijan South",
-    .fromSelfToSlovenian1882 = "Slovenian",
-    .fromSelfToSwedishFolk = "Swedish Folk",
-    .fromSelfToSwedish1873 = "Swedis",
-    .fromSelfToLatvianGluck = "Latvian Gluck",
-    .fromSelfToHungarianKaroli = "Hungarian Karoli",
-    .fromSelfToFinnish1992 = "Finnish",
-    .fromSelfToFinnish1776 = "Finnish",
-    .fromSelfToNorwegian1921 = "Norwegian",
-    .fromSelfToGreekGNT = "ChiGiriki GNT",
-    .fromSelfToGreekModern1904 = "ChiGiriki Chazvino",
-    .fromSelfToGreekModernFPB = "ChiGiriki",
-    .fromSelfToDutch2007 = "Dutch",
-    .fromSelfToDutch1939 = "Dutch",
-    .fromSelfToDanish1819 = "Danish",
-    .fromSelfToEnglishAmplified = "Rungu Amplified",
-    .fromSelfToEnglishDarby = "Rungu Darby",
-    .fromSelfToSpanish1989 = "ChiSpanishi",
-    .fromSelfToSpanish1569 = "ChiSpanishi",
-    .fromSelfToPortugueseAlmeida1753 = "ChiPutukezi Almeida",
-    .fromSelfToPortugueseAlmeida1628 = "ChiPutukezi Almeida",
-    .fromSelfToPortugueseVFL = "ChiPutukezi VFL",
-    .fromSelfToPortugueseCap = "ChiPutukezi Cap",
-    .fromSelfToPapuaNewGuineaTokPisin = "Papa Nyu Gini Tok Pisin",
-    .fromSelfToTurkishHADI = "Turkish HADI",
-    .fromSelfToNepaliTamang = "Nepali Tamang",
-    .fromSelfToCambodianKhmer2012 = "Khmer",
-    .fromSelfToAmharicTigrinya = "Amharic Tigrinya",
-    .fromSelfToAmharicDawro = "Amharic Dawro",
-    .fromSelfToAmharicGamo = "Amharic Gamo",
-    .fromSelfToAmharicGofa = "Amharic Gofa",
-    .fromSelfToBengali2017 = "Bengali",
-    .fromSelfToUrdu2017 = "Urdu",
-    .fromSelfToArabicSVD = "ChiArabhu SVD",
-    .fromSelfToIndonesianVMD = "Indonesian VMD",
-    .fromSelfToIndonesianTL = "Indonesian TL",
-    .fromSelfToIndonesianBIS = "Indonesian BIS",
-    .fromSelfToVietnameseNVB = "Vietnamese NVB",
-    .fromSelfToVietnameseERV = "Vietnamese ERV",
-    .fromSelfToChineseSimplifiedNew = "ChiChina Chakareruka Chitsva",
-    .fromSelfToChineseTraditionalNew = "ChiChina Chechinyakare Chitsva",
-    .fromSelfToChineseTraditionalERV = "ChiChina Chechinyakare ERV",
-    .fromSelfToJapanese1965 = "ChiJapani",
-    .fromSelfToKoreanAEB = "Korean AEB",
-    .fromSelfToKoreanKLB = "Korean KLB",
-    .fromSelfToKoreanTKV = "Korean TKV",
-    .languageCode = "sn",
-    .bibleNameInOwnLanguage = "Bhaibheri Dzvene",
-    .textFont_For_Website = "Segoe WP SemiLight",
-    .bibleOneYearTitle = "Bhaibheri mugore rimwe",
-    .pageDescription_BibleOneYear = " Verenga Bhaibheri mugore rimwe",
-    .pageKeywords_BibleOneYear = ",Verenga, bhaibheri, mune, rimwe, gore",
-    .searchText = "Tsvaga",
-    .searchOldTestamentText = "Old Testament",
-    .searchNewTestamentText = "New Testament",
-    .pageDescription_SearchPage = " : Tsvaga muBhaibheri rose",
-    .pageKeywords_SearchPage = ",tsvaga,zvese,bhaibheri",
-    .searchNothingFound = "Hapana chawanikwa",
-    .allText = "Zvese",
-    .pageDescription_MainPage = " Verenga uye teerera Bhaibheri nenzwi. Mabhaibheri anopfuura 100 emahara",
-    .pageKeywords_MainPage = "Bhaibheri, verenga, odhiyo yemahara, tsvaga, bhaibheri mugore rimwe, chirongwa chekuverenga, vhesi rezuva, mitauro 100 +",
-    .verseOfTheDay = "Vhesi reZuva",
-    .donateText = "Ipa Chipo",
-    .contactUsText = "Taura Nesu",
-    .homeText = "Kumba",
-    .shareText = "Govera",
-    .resourcesText = "Dzidza",
-    .AppsText = "Apps",
-    .infoText = "Ruzivo",
-    .audioDescription = "Teerera Odhiyo",
-    .submitText = "Tumira",
-    .clearDeleteText = "Clear",
-    .searchFound = "Found",
-    .searchFoundInMultiple = "mumabhuku akati wandei.",
-    .searchWholeWord = "Chirevo Chose",
-    .searchPartialWord = "Chikamu cheChirevo",
-    .emptyTextEntered = "Hapana mashoko",
-    .searchNoBooksSelected = "Hapana chasarudzwa",
-    .audioVolume = "Audio Volume",
-    .success = "Zvabudirira",
-    .authorization = "Mvumo",
-    .notAuthorized = "Hauna kubvumidzwa",
-    .accountAlreadyExsists = "Akaundi iyi yatovepo",
-    .accountDoesNotExsist = "Akaundi iyi haipo",
-    .newAccountCreation = "Kugadzira akaundi itsva",
-    .clickOnLinkToConfirmAccount = "Ndapota baya pachinongedzo kuti usimbise akaundi yako",
-    .pleaseEnterPassword = "Ndapota isa pasiwedhi",
-    .newPasswordSaved = "Pasiwedhi itsva yachengetwa",
-    .pleaseCheckYourEmail = "Ndapota tarisa email yako",
-    .emailSent = "Email yatumirwa",
-    .cannotCofirmEmail = "Hazvigoneke kusimbisa email",
-    .pleaseEnterValidEmail = "Ndapota isa email chaiyo",
-    .youAreSignedIn = "Wapinda",
-    .pleaseSignIn = "Ndapota pinda",
-    .signIn = "Pinda",
-    .signOut = "Buda",
-    .signUp = "Nyoresa",
-    .incorrectPassword = "Pasiwedhi haina kururama",
-    .forgotPassword = "Wakanganwa Pasiwedhi",
-    .passwordText = "Pasiwedhi",
-    .passwordReset = "Kugadzirisa Pasiwedhi",
-    .clickOnLinkResetPassword = "Baya pachinongedzo kuti uwane pasiwedhi itsva",
-    .enterNewPassword = "Isa Pasiwedhi Itsva",
-    .enterText = "Isa",
-    .signInToChangeSettings = "Ndapota pinda kuti uchinje marongero",
-    .verseOfDayTitle = "Vhesi reZuva",
-    .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Vhesi ranhasi",
-    .verseOfDayKeywords = ",vhesi,zuva,ranhasi,re,nhasi",
-    .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
-    .donationPageDescription = " Chipo chako chinoenda ku" TIRSEL_SITE_NAME " kuburikidza nePaypal \u0438 Bitcoin",
-    .donationPageKeywords = ",Windows 10, uyeroid, Paypal, Bitcoin",
-    .donationBody = "Unogona kupa chipo ku" TIRSEL_SITE_NAME " nemabhatani ePaypal, Bitcoin kana Ethereum. Mari ipi neipi inogamuchirwa. Zvipo zvinoshandiswa kuchengetedza webhusaiti " TIRSEL_SITE_ADDRESS " nemaapplication eWindows 10 neAndroid. Tinotenda nerubatsiro rwenyu.",
-    .contactUsPageTitle = "Taura Nesu - Email " TIRSEL_SITE_NAME,
-    .contactUsPageDescription = " Titumire email",
-    .contactUsPageKeywords = ",email,chipo,rubatsiro",
-    .contactUsBody1 = "Kana uine mibvunzo unogona kutitumira email pakero yedu:",
-    .emailDontDeleteSubject = "Ndapota usadzima musoro wenyaya.",
-    .monthArray = {"Ndira", "Kukadzi", "Kurume", "Kubvumbi", "Chivabvu", "Chikumi", "Chikunguru", "Nyamavhuvhu", "Gunyana", "Gumiguru", "Mbudzi", "Zvita"},
-    .bookName = {
-        "Genesisi", "Ekisodho", "Revhitiko", "Numeri", "Dheuteronomio", "Joshua",  // 1-6
-        "Vatongi", "Rute", "1 Samueri", "2 Samueri", "1 Madzimambo", "2 Madzimambo",  // 7-12
-        "1 Makoronike", "2 Makoronike", "Ezira", "Nehemia", "Esteri", "Jobho",  // 13-18
-        "Mapisarema", "Zvirevo", "Muparidzi", "Rwiyo rwaSoromoni", "Isaya", "Jeremiya",  // 19-24
-        "Mariro", "Ezekieri", "Dhanyeri", "Hosiya", "Joeri", "Amosi",  // 25-30
-        "Obhadhiya", "Jona", "Mika", "Nahumi", "Habhakuki", "Zefaniya",  // 31-36
-        "Hagai", "Zekaria", "Maraki", "Mateu", "Mako", "Ruka",  // 37-42
-        "John", "Mabasa", "VaRoma", "1 VaKorinte", "2 VaKorinte", "VaGaratiya",  // 43-48
-        "VaEfeso", "VaFiripi", "VaKorose", "1 VaTesaronika", "2 VaTesaronika", "1 Timoti",  // 49-54
-        "2 Timoti", "Tito", "Firimoni", "VaHebheru", "James", "1 Petro",  // 55-60
-        "2 Petro", "1 Johani", "2 Johani", "3 Johani", "Judha", "Zvakazarurwa",  // 61-66
-    },
-    .shortBookName = {
-        "Gen", "Eki", "Rev", "Num", "Dheu", "Josh", "Vat", "Rute", "1Sam", "2Sam", "1Mad",  // 1-11
-        "2Mad", "1Mak", "2Mak", "Ezi", "Neh", "Est", "Jobh", "Mapi", "Zvir", "Mup", "Rwi",  // 12-22
-        "Isa", "Jer", "Mar", "Eze", "Dha", "Hos", "Joe", "Amo", "Obh", "Jona", "Mika",  // 23-33
-        "Nah", "Habh", "Zef", "Hag", "Zek", "Mara", "Mat", "Mako", "Ruka", "John", "Mab",  // 34-44
-        "VaR", "1VaK", "2VaK", "VaG", "VaE", "VaF", "VaKo", "1VaT", "2VaT", "1Tim", "2Tim",  // 45-55
-        "Tito", "Firi", "VaH", "Jam", "1Pet", "2Pet", "1Joh", "2Joh", "3Joh", "Judh", "Zva",  // 56-66
-    },
-    .enterTextHere = "Enter text here",
-    .save = "Save",
-    .books = "Books",
-    .noBooksSelected = "No books are selected",
-    .selected = "Selected",
-    .notEnoughCharacters = "Not enough letters",
-    .calculating = "Calculating",
-    .settings = "Settings",
-    .foundIn = "in",
-    .clearAll = "Clear All",
-    .shuffle = "Shuffle",
-    .instructions = "Instructions",
-    .rateApp = "Rate App",
-    .today = "Today",
-    .fullScreen = "Full Screen",
-    .playlist = "Playlist",
-    .notesList = "Notes List",
-    .copyVerses = "Copy Verses",
-    .feedback = "Feedback",
-    .highlight = "Highlight",
-    .addNote = "Add Note",
-    .setBookmark = "Set Bookmark",
-    .share = "Share",
-    .download_Languages = "Download / Languages",
-    .pinToStart = "Pin to Start",
-    .copyWholeChapter = "Copy whole chapter",
-    .recent = "Recent",
-    .bookmarks = "Bookmarks",
-    .addedToPlaylist = "Added to playlist",
-    .audio = "Audio",
-    .find = "Find",
-    .deleteRecentActivity = "Delete activity?",
-    .selectOneAtATime = "Select one at a time",
-    .noteAdded = "Note Added",
-    .deleted = "Deleted",
-    .okText = "Ok",
-    .copied = "Copied",
-    .attention = "Attention",
-    .yesText = "Yes",
-    .noText = "No",
-    .firstMessage = "Click on the book to open more books. For more information please watch the tutorial.",
-    .noConnection = "Please connect to the internet",
-    .favoritesAddOrRemove = "Add or Delete?",
-    .favoritesYesNo = "Yes to make it your favorite book or no to delete",
-    .favoritesTutorialMessage = "Here you can press and hold down on any book to make it your favorite. This helps with finding your favorite book from the books list.",
-    .deleteThisNote = "Delete this note?",
-    .cancel = "Cancel",
-    .canceled = "Canceled",
-    .error = "Error",
-    .addedToStartScreen = "Added to start screen",
-    .tapOnFolderAddBookmark = "Tap on the folder to add to the folder",
-    .loadingText = "Loading",
-    .enterFolderName = "Enter folder name",
-    .rename = "Rename",
-    .folderNameExsists = "Name of this folder already exists",
-    .folderIsEmpty = "Your folder is empty",
-    .addedVersesToFolder = "Added verses to your folder",
-    .newFolder = "New Folder",
-    .wasCreated = "was created",
-    .renamed = "Renamed",
-    .folderTo = "to",
-    .emptyAddBookmark = "Empty, try adding a bookmark",
-    .clickHere = "Tap here",
-    .needRestart = "You need to restart this app",
-    .cropImage = "Crop Image",
-    .panelColor = "Panel Color",
-    .numberColor = "Number Color",
-    .verseColor = "Verse Color",
-    .backgroundColor = "Background Color",
-    .ourImage = "Our Image",
-    .yourImage = "Your Image",
-    .defaultSettings = "Default Settings",
-    .numberSize = "Number Size",
-    .verseSize = "Verse Size",
-    .numberSizeTextMargin = "Number Margin",
-    .verseSizeTextMargin = "Verse Margin",
-    .verseIndentText = "Verse Indent",
-    .opacityText = "Image Opacity",
-    .opacityPanelText = "Panel Opacity",
-    .fontFamilyNumberPicker = "Number",
-    .fontFamilyVersePicker = "Verse",
-    .settingsPageVerse1 = "Nokuti Mwari, wandinoshumira nomweya wangu muevhangeri yoMwanakomana wake, ndiye chapupu changu",
-    .settingsPageVerse2 = "Ndichikumbira kuti, kana zvichibvira, pakupedzisira ndibudirire kuuya kwamuri",
-    .extras = "Extras",
-    .defaultRestoreMessage = "Are you sure you want to return to default? This will not delete notes, bookmarks and so on but will only reset the settings",
-    .idelDetection = "Dont dim / turn off the screen?",
-    .nightMode = "Night Mode?",
-    .noInternetConnectionSetting = "Turn off connect to the internet message?",
-    .reloadNextChapterAudio = "At the end of audio chapter automatically play next chapter?",
-    .showVerseList = "Show verses when selecting chapter?",
-    .fontWeightExtraBoldText = "Extra Bold",
-    .fontWeightBoldText = "Bold",
-    .fontWeightMediumText = "Medium",
-    .fontWeightNormalText = "Normal",
-    .fontWeightLightText = "Light",
-    .fontWeightExtraLightText = "Extra Light",
-    .fontWeightHeader = "Font Weight",
-    .fontFamilyHeader = "Font Family",
-    .audioSpeedRateText = "Audio Speed:",
-    .close = "Close",
-    .add = "Add",
-    .email = "E-Mail",
-    .downloadBible = "Please download a bible",
-    .download = "Download",
-    .downloading = "Downloading",
-    .switchText = "Switch",
-    .switchBibleTo = "Switch bible to",
-    .translate_Help = "Translation / Help",
-    .languageText = "Language",
-    .bibleSelection = "Bible Selection",
-};
+constexpr GroupTexts Shona = [] {
+  GroupTexts texts = Default;
+  texts.fromSelfToPapuaNewGuinea = "Papa Nyu Gini";
+  texts.fromSelfToRussianSynodal = "Russian Synoidal";
+  texts.fromSelfToGreek = "ChiGiriki";
+  texts.fromSelfToHebrew = "ChiHebheru";
+  texts.fromSelfToGerman = "Jerimani";
+  texts.fromSelfToGerman1545 = "Jerimani";
+  texts.fromSelfToSpanish = "ChiSpanishi";
+  texts.fromSelfToPortuguese = "ChiPutukezi";
+  texts.fromSelfToEthiopia = "Etiopia";
+  texts.fromSelfToShona = "ChiShona";
+  texts.fromSelfToMadagascar = "Madagasikari";
+  texts.fromSelfToArabic = "ChiArabhu NAV";
+  texts.fromSelfToChinese = "ChiChina";
+  texts.fromSelfToChineseSimplified = "ChiChina Chakareruka";
+  texts.fromSelfToChineseTraditional = "ChiChina Chechinyakare";
+  texts.fromSelfToJapanese = "ChiJapani";
+  texts.fromSelfToEnglish = "Rungu";
+  texts.fromSelfToEnglishASV = "Rungu ASV";
+  texts.fromSelfToEnglishESV = "Rungu ESV";
+  texts.fromSelfToEnglishKJ = "Rungu KJ";
+  texts.fromSelfToEnglishNASB = "Rungu NASB";
+  texts.fromSelfToEnglishNIV = "Rungu NIV";
+  texts.fromSelfToEnglishNKJ = "Rungu NKJ";
+  texts.fromSelfToEnglishNLT = "Rungu NLT";
+  texts.fromSelfToLatin = "ChiLatini";
+  texts.fromSelfToGermanSchlachter1951 = "Jerimani Schlachter";
+  texts.fromSelfToGermanElber1905 = "Jerimani Elber";
+  texts.fromSelfToGermanLuther1912 = "Jerimani";
+  texts.fromSelfToGreekGNT = "ChiGiriki GNT";
+  texts.fromSelfToGreekModern1904 = "ChiGiriki Chazvino";
+  texts.fromSelfToGreekModernFPB = "ChiGiriki";
+  texts.fromSelfToEnglishAmplified = "Rungu Amplified";
+  texts.fromSelfToEnglishDarby = "Rungu Darby";
+  texts.fromSelfToSpanish1989 = "ChiSpanishi";
+  texts.fromSelfToSpanish1569 = "ChiSpanishi";
+  texts.fromSelfToPortugueseAlmeida1753 = "ChiPutukezi Almeida";
+  texts.fromSelfToPortugueseAlmeida1628 = "ChiPutukezi Almeida";
+  texts.fromSelfToPortugueseVFL = "ChiPutukezi VFL";
+  texts.fromSelfToPortugueseCap = "ChiPutukezi Cap";
+  texts.fromSelfToPapuaNewGuineaTokPisin = "Papa Nyu Gini Tok Pisin";
+  texts.fromSelfToArabicSVD = "ChiArabhu SVD";
+  texts.fromSelfToChineseSimplifiedNew = "ChiChina Chakareruka Chitsva";
+  texts.fromSelfToChineseTraditionalNew = "ChiChina Chechinyakare Chitsva";
+  texts.fromSelfToChineseTraditionalERV = "ChiChina Chechinyakare ERV";
+  texts.fromSelfToJapanese1965 = "ChiJapani";
+  texts.languageCode = "sn";
+  texts.bibleNameInOwnLanguage = "Bhaibheri Dzvene";
+  texts.bibleOneYearTitle = "Bhaibheri mugore rimwe";
+  texts.pageDescription_BibleOneYear = " Verenga Bhaibheri mugore rimwe";
+  texts.pageKeywords_BibleOneYear = ",Verenga, bhaibheri, mune, rimwe, gore";
+  texts.searchText = "Tsvaga";
+  texts.pageDescription_SearchPage = " : Tsvaga muBhaibheri rose";
+  texts.pageKeywords_SearchPage = ",tsvaga,zvese,bhaibheri";
+  texts.searchNothingFound = "Hapana chawanikwa";
+  texts.allText = "Zvese";
+  texts.pageDescription_MainPage = " Verenga uye teerera Bhaibheri nenzwi. Mabhaibheri anopfuura 100 emahara";
+  texts.pageKeywords_MainPage =
+      "Bhaibheri, verenga, odhiyo yemahara, tsvaga, bhaibheri mugore rimwe, chirongwa chekuverenga, vhesi rezuva, "
+      "mitauro 100 +";
+  texts.verseOfTheDay = "Vhesi reZuva";
+  texts.donateText = "Ipa Chipo";
+  texts.contactUsText = "Taura Nesu";
+  texts.homeText = "Kumba";
+  texts.shareText = "Govera";
+  texts.resourcesText = "Dzidza";
+  texts.infoText = "Ruzivo";
+  texts.audioDescription = "Teerera Odhiyo";
+  texts.submitText = "Tumira";
+  texts.searchFoundInMultiple = "mumabhuku akati wandei.";
+  texts.searchWholeWord = "Chirevo Chose";
+  texts.searchPartialWord = "Chikamu cheChirevo";
+  texts.emptyTextEntered = "Hapana mashoko";
+  texts.searchNoBooksSelected = "Hapana chasarudzwa";
+  texts.success = "Zvabudirira";
+  texts.authorization = "Mvumo";
+  texts.notAuthorized = "Hauna kubvumidzwa";
+  texts.accountAlreadyExsists = "Akaundi iyi yatovepo";
+  texts.accountDoesNotExsist = "Akaundi iyi haipo";
+  texts.newAccountCreation = "Kugadzira akaundi itsva";
+  texts.clickOnLinkToConfirmAccount = "Ndapota baya pachinongedzo kuti usimbise akaundi yako";
+  texts.pleaseEnterPassword = "Ndapota isa pasiwedhi";
+  texts.newPasswordSaved = "Pasiwedhi itsva yachengetwa";
+  texts.pleaseCheckYourEmail = "Ndapota tarisa email yako";
+  texts.emailSent = "Email yatumirwa";
+  texts.cannotCofirmEmail = "Hazvigoneke kusimbisa email";
+  texts.pleaseEnterValidEmail = "Ndapota isa email chaiyo";
+  texts.youAreSignedIn = "Wapinda";
+  texts.pleaseSignIn = "Ndapota pinda";
+  texts.signIn = "Pinda";
+  texts.signOut = "Buda";
+  texts.signUp = "Nyoresa";
+  texts.incorrectPassword = "Pasiwedhi haina kururama";
+  texts.forgotPassword = "Wakanganwa Pasiwedhi";
+  texts.passwordText = "Pasiwedhi";
+  texts.passwordReset = "Kugadzirisa Pasiwedhi";
+  texts.clickOnLinkResetPassword = "Baya pachinongedzo kuti uwane pasiwedhi itsva";
+  texts.enterNewPassword = "Isa Pasiwedhi Itsva";
+  texts.enterText = "Isa";
+  texts.signInToChangeSettings = "Ndapota pinda kuti uchinje marongero";
+  texts.verseOfDayTitle = "Vhesi reZuva";
+  texts.verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Vhesi ranhasi";
+  texts.verseOfDayKeywords = ",vhesi,zuva,ranhasi,re,nhasi";
+  texts.donationPageDescription = " Chipo chako chinoenda ku" TIRSEL_SITE_NAME " kuburikidza nePaypal \u0438 Bitcoin";
+  texts.donationPageKeywords = ",Windows 10, uyeroid, Paypal, Bitcoin";
+  texts.donationBody =
+      "Unogona kupa chipo ku" TIRSEL_SITE_NAME
+      " nemabhatani ePaypal, Bitcoin kana Ethereum. Mari ipi neipi inogamuchirwa. Zvipo zvinoshandiswa kuchengetedza "
+      "webhusaiti " TIRSEL_SITE_ADDRESS " nemaapplication eWindows 10 neAndroid. Tinotenda nerubatsiro rwenyu.";
+  texts.contactUsPageTitle = "Taura Nesu - Email " TIRSEL_SITE_NAME;
+  texts.contactUsPageDescription = " Titumire email";
+  texts.contactUsPageKeywords = ",email,chipo,rubatsiro";
+  texts.contactUsBody1 = "Kana uine mibvunzo unogona kutitumira email pakero yedu:";
+  texts.emailDontDeleteSubject = "Ndapota usadzima musoro wenyaya.";
+  texts.settingsPageVerse1 =
+      "Nokuti Mwari, wandinoshumira nomweya wangu muevhangeri yoMwanakomana wake, ndiye chapupu changu";
+  texts.settingsPageVerse2 = "Ndichikumbira kuti, kana zvichibvira, pakupedzisira ndibudirire kuuya kwamuri";
+  setMonthNames(texts, 1,
+                {"Ndira", "Kukadzi", "Kurume", "Kubvumbi", "Chivabvu", "Chikumi", "Chikunguru", "Nyamavhuvhu",
+                 "Gunyana", "Gumiguru", "Mbudzi", "Zvita"});                                 // months 1-12
+  setBookNames(texts, 1, {"Genesisi", "Ekisodho", "Revhitiko", "Numeri", "Dheuteronomio"});  // books 1-5
+  setBookNames(texts, 7, {"Vatongi",      "Rute",         "1 Samueri",    "2 Samueri",
+                          "1 Madzimambo", "2 Madzimambo", "1 Makoronike", "2 Makoronike",
+                          "Ezira",        "Nehemia",      "Esteri",       "Jobho",
+                          "Mapisarema",   "Zvirevo",      "Muparidzi",    "Rwiyo rwaSoromoni",
+                          "Isaya",        "Jeremiya",     "Mariro",       "Ezekieri",
+                          "Dhanyeri",     "Hosiya",       "Joeri",        "Amosi",
+                          "Obhadhiya",    "Jona",         "Mika",         "Nahumi",
+                          "Habhakuki",    "Zefaniya",     "Hagai",        "Zekaria",
+                          "Maraki",       "Mateu",        "Mako",         "Ruka"});  // books 7-42
+  setBookNames(
+      texts, 44,
+      {"Mabasa", "VaRoma", "1 VaKorinte", "2 VaKorinte", "VaGaratiya", "VaEfeso", "VaFiripi", "VaKorose",
+       "1 VaTesaronika", "2 VaTesaronika", "1 Timoti", "2 Timoti", "Tito", "Firimoni", "VaHebheru"});  // books 44-58
+  setBookNames(texts, 60,
+               {"1 Petro", "2 Petro", "1 Johani", "2 Johani", "3 Johani", "Judha", "Zvakazarurwa"});  // books 60-66
+  setShortBookNames(texts, 2, {"Eki", "Rev"});                                                        // books 2-3
+  setShortBookNames(texts, 5, {"Dheu"});
+  setShortBookNames(texts, 7, {"Vat", "Rute"});                                 // books 7-8
+  setShortBookNames(texts, 11, {"1Mad", "2Mad", "1Mak", "2Mak", "Ezi"});        // books 11-15
+  setShortBookNames(texts, 17, {"Est", "Jobh", "Mapi", "Zvir", "Mup", "Rwi"});  // books 17-22
+  setShortBookNames(texts, 25, {"Mar"});
+  setShortBookNames(texts, 27, {"Dha"});
+  setShortBookNames(texts, 29, {"Joe", "Amo", "Obh", "Jona", "Mika"});                         // books 29-33
+  setShortBookNames(texts, 35, {"Habh", "Zef", "Hag", "Zek", "Mara", "Mat", "Mako", "Ruka"});  // books 35-42
+  setShortBookNames(texts, 44,
+                    {"Mab", "VaR", "1VaK", "2VaK", "VaG", "VaE", "VaF", "VaKo", "1VaT", "2VaT"});  // books 44-53
+  setShortBookNames(texts, 56, {"Tito", "Firi", "VaH"});                                           // books 56-58
+  setShortBookNames(texts, 62, {"1Joh", "2Joh", "3Joh", "Judh", "Zva"});                           // books 62-66
+  return texts;
+}();
 
 }  // namespace tirsel::groups

@@ -1,390 +1,176 @@
-// Texts of the Sotho group (Sotho): Sesotho, with English web-page texts and captions.
+// Texts of the Sotho group (Sotho): Sesotho, with English web-page texts and captions. The texts not set here are the
+// default group's.
 #include "groups.hpp"
+#include "groups/Default.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Sotho{
-    .fromSelfToArmenian = "Armenian",
-    .fromSelfToMalaysian = "Malaysian",
-    .fromSelfToPapuaNewGuinea = "Papua New Guinea",
-    .fromSelfToRussianSynodal = "Russian Synodal",
-    .fromSelfToRussianRUVZ = "Russian RUVZ",
-    .fromSelfToRussianCARS = "Russian CARS",
-    .fromSelfToBelarusian = "Belarusian",
-    .fromSelfToUkrainian = "Ukrainian",
-    .fromSelfToPolish = "Polish",
-    .fromSelfToSerbian = "Serbian",
-    .fromSelfToBulgarian = "Bulgarian",
-    .fromSelfToSlovakian = "Slovakian",
-    .fromSelfToCzech = "Czech",
-    .fromSelfToRomanian = "Romanian",
-    .fromSelfToAzerbaijan = "Azerbaijan",
-    .fromSelfToAlbanian = "Albanian",
-    .fromSelfToSlovenian = "Slovenian",
-    .fromSelfToCroatian = "Croatian",
-    .fromSelfToEstonian = "Estonian",
-    .fromSelfToLatvian = "Latvian",
-    .fromSelfToLithuanian = "Lithuanian",
-    .fromSelfToHungarian = "Hungarian",
-    .fromSelfToFinnish = "Finnish",
-    .fromSelfToNorwegian = "Norwegian",
-    .fromSelfToSwedish = "Swedish",
-    .fromSelfToIcelandic = "Icelandic",
-    .fromSelfToGreek = "Greek",
-    .fromSelfToHebrew = "Hebrew",
-    .fromSelfToGerman = "German",
-    .fromSelfToGerman1545 = "German",
-    .fromSelfToFrench = "French",
-    .fromSelfToBasque = "Basque",
-    .fromSelfToItalian = "Italian",
-    .fromSelfToSpanish = "Spanish",
-    .fromSelfToPortuguese = "Portuguese",
-    .fromSelfToTurkish = "Turkish",
-    .fromSelfToIndia = "Indian",
-    .fromSelfToHindi = "Hindi",
-    .fromSelfToHindiERV = "Hindi",
-    .fromSelfToGujarati = "Gujarati",
-    .fromSelfToKannada = "Kannada",
-    .fromSelfToMalayalam = "Malayalam",
-    .fromSelfToMarathi = "Marathi",
-    .fromSelfToOdia = "\u041Edia",
-    .fromSelfToTamil = "Tamil",
-    .fromSelfToTelugu = "Telugu",
-    .fromSelfToAfrikaans = "Afrikaans",
-    .fromSelfToNdebele = "Ndebele",
-    .fromSelfToXhosa = "Xhosa",
-    .fromSelfToZulu = "Zulu",
-    .fromSelfToSotho = "Sotho",
-    .fromSelfToEthiopia = "Ethiopia",
-    .fromSelfToAmharic = "Amharic",
-    .fromSelfToWolaytta = "Wolaytta",
-    .fromSelfToDinka = "Dinka",
-    .fromSelfToAlgerian = "Algerian",
-    .fromSelfToKabyle = "Kabyle",
-    .fromSelfToCongo = "Congo",
-    .fromSelfToEwe = "Ewe",
-    .fromSelfToSwahili = "Swahili",
-    .fromSelfToMorocco = "Morocco",
-    .fromSelfToSomalian = "Somalian",
-    .fromSelfToShona = "Shona",
-    .fromSelfToMadagascar = "Madagascar",
-    .fromSelfToBurmese = "Burmese",
-    .fromSelfToNepali = "Nepali",
-    .fromSelfToFilipino = "Philippines",
-    .fromSelfToCebuano = "Cebuano",
-    .fromSelfToTagalog = "Tagalog",
-    .fromSelfToTausug = "Tausug",
-    .fromSelfToExtinct = "Extinct",
-    .fromSelfToCambodianKhmer = "Cambodian",
-    .fromSelfToGuatemalian = "Guatemalian",
-    .fromSelfToKiche = "Kiche",
-    .fromSelfToQeqchi = "Qeqchi",
-    .fromSelfToRomani = "Romani",
-    .fromSelfToQuechuan = "Quechuan",
-    .fromSelfToNewZealand = "New Zealand",
-    .fromSelfToKurdish = "Kurdish",
-    .fromSelfToKazakhstan = "Kazakhstan",
-    .fromSelfToHaitian = "Haitian",
-    .fromSelfToBengali = "Bengali",
-    .fromSelfToPunjabi = "Punjabi",
-    .fromSelfToUrdu = "Urdu",
-    .fromSelfToArabic = "Arabic NAV",
-    .fromSelfToPersian = "Persian",
-    .fromSelfToPersianDari = "Persian Dari",
-    .fromSelfToThai = "Thai",
-    .fromSelfToIndonesian = "Indonesian",
-    .fromSelfToVietnamese = "Vietnamese",
-    .fromSelfToChinese = "Chinese",
-    .fromSelfToChineseSimplified = "Chinese Simplified",
-    .fromSelfToChineseTraditional = "Chinese Traditional",
-    .fromSelfToJapanese = "Japanese",
-    .fromSelfToKorean = "Korean",
-    .fromSelfToEnglish = "English",
-    .fromSelfToEnglishASV = "English ASV",
-    .fromSelfToEnglishESV = "English ESV",
-    .fromSelfToEnglishKJ = "English KJ",
-    .fromSelfToEnglishNASB = "English NASB",
-    .fromSelfToEnglishNIV = "English NIV",
-    .fromSelfToEnglishNKJ = "English NKJ",
-    .fromSelfToEnglishNLT = "English NLT",
-    .fromSelfToAramaic = "Aramaic",
-    .fromSelfToLatin = "Latin",
-    .fromSelfToEsperanto = "Esperanto",
-    .fromSelfToCoptic = "Coptic",
-    .fromSelfToCopticSahidic = "Coptic Sahidic",
-    .fromSelfToGambian = "Gambian",
-    .fromSelfToZarma = "Zarma",
-    .fromSelfToWolof = "Wolof",
-    .fromSelfToNiger = "Nigerian",
-    .fromSelfToNahuatl = "Nahuatl",
-    .fromSelfToWelsh = "Welsh",
-    .fromSelfToDutch = "Dutch",
-    .fromSelfToDanish = "Danish",
-    .fromSelfToJamaican = "Jamaican",
-    .fromSelfToGermanSchlachter1951 = "German Schlachter",
-    .fromSelfToGermanElber1905 = "German Elber",
-    .fromSelfToGermanLuther1912 = "German Luther",
-    .fromSelfToItalianLaNuovaDiodati = "Italian La Nuova Diodati",
-    .fromSelfToItalianRiveduta = "Italian Riveduta",
-    .fromSelfToFrenchDarby = "French Darby",
-    .fromSelfToFrenchVigouroux = "French Vigouroux",
-    .fromSelfToFrenchJerusalem = "French Jerusalem",
-    .fromSelfToCzechEkumenicky = "Czech Ekumenicky",
-    .fromSelfToCzechKralichka1613 = "Czech Kralichka",
-    .fromSelfToCzechKralichka1998 = "Czech Kralichka",
-    .fromSelfToPolishGdansk = "Polish",
-    .fromSelfToSerbianLatin = "Serbian Latin",
-    .fromSelfToBulgarian1914 = "Bulgarian",
-    .fromSelfToAzerbaijanSouth = "Azerbaijan South",
-    .fromSelfToSlovenian1882 = "Slovenian",
-    .fromSelfToSwedishFolk = "Swedish Folk",
-    .fromSelfToSwedish1873 = "Swedis",
-    .fromSelfToLatvianGluck = "Latvian Gluck",
-    .fromSelfToHungarianKaroli = "Hungarian Karoli",
-    .fromSelfToFinnish1992 = "Finnish",
-    .fromSelfToFinnish1776 = "Finnish",
-    .fromSelfToNorwegian1921 = "Norwegian",
-    .fromSelfToGreekGNT = "Greek GNT",
-    .fromSelfToGreekModern1904 = "Greek Modern",
-    .fromSelfToGreekModernFPB = "Greek",
-    .fromSelfToDutch2007 = "Dutch",
-    .fromSelfToDutch1939 = "Dutch",
-    .fromSelfToDanish1819 = "Danish",
-    .fromSelfToEnglishAmplified = "English Amplified",
-    .fromSelfToEnglishDarby = "English Darby",
-    .fromSelfToSpanish1989 = "Spanish",
-    .fromSelfToSpanish1569 = "Spanish",
-    .fromSelfToPortugueseAlmeida1753 = "Portuguese Almeida",
-    .fromSelfToPortugueseAlmeida1628 = "Portuguese Almeida",
-    .fromSelfToPortugueseVFL = "Portuguese VFL",
-    .fromSelfToPortugueseCap = "Portuguese Cap",
-    .fromSelfToPapuaNewGuineaTokPisin = "Papua New Guinea Tok Pisin",
-    .fromSelfToTurkishHADI = "Turkish HADI",
-    .fromSelfToNepaliTamang = "Nepali Tamang",
-    .fromSelfToCambodianKhmer2012 = "Khmer",
-    .fromSelfToAmharicTigrinya = "Amharic Tigrinya",
-    .fromSelfToAmharicDawro = "Amharic Dawro",
-    .fromSelfToAmharicGamo = "Amharic Gamo",
-    .fromSelfToAmharicGofa = "Amharic Gofa",
-    .fromSelfToBengali2017 = "Bengali",
-    .fromSelfToUrdu2017 = "Urdu",
-    .fromSelfToArabicSVD = "Arabic SVD",
-    .fromSelfToIndonesianVMD = "Indonesian VMD",
-    .fromSelfToIndonesianTL = "Indonesian TL",
-    .fromSelfToIndonesianBIS = "Indonesian BIS",
-    .fromSelfToVietnameseNVB = "Vietnamese NVB",
-    .fromSelfToVietnameseERV = "Vietnamese ERV",
-    .fromSelfToChineseSimplifiedNew = "Chinese Simplified New",
-    .fromSelfToChineseTraditionalNew = "Chinese Traditional New",
-    .fromSelfToChineseTraditionalERV = "Chinese Traditional ERV",
-    .fromSelfToJapanese1965 = "Japanese",
-    .fromSelfToKoreanAEB = "Korean AEB",
-    .fromSelfToKoreanKLB = "Korean KLB",
-    .fromSelfToKoreanTKV = "Korean TKV",
-    .languageCode = "st",
-    .bibleNameInOwnLanguage = "Sotho Holy Bible",
-    .textFont_For_Website = "Segoe WP SemiLight",
-    .bibleOneYearTitle = "Bible in one year",
-    .pageDescription_BibleOneYear = " Read the bible in one year",
-    .pageKeywords_BibleOneYear = ",read,bible,in,one,year",
-    .searchText = "Search",
-    .searchOldTestamentText = "Old Testament",
-    .searchNewTestamentText = "New Testament",
-    .pageDescription_SearchPage = " : Search the whole bible",
-    .pageKeywords_SearchPage = ",search,all,bible",
-    .searchNothingFound = "Nothing was found",
-    .allText = "All",
-    .pageDescription_MainPage = " Read and listen to the Bible in audio. More than 100 Bibles for free",
-    .pageKeywords_MainPage = "Bible, read, free audio, search, bible in one year, reading plan, verse of day, 100 + languages",
-    .verseOfTheDay = "Verse of Day",
-    .donateText = "Donate",
-    .contactUsText = "Contact Us",
-    .homeText = "Home",
-    .shareText = "Share",
-    .resourcesText = "Study",
-    .AppsText = "Apps",
-    .infoText = "Info",
-    .audioDescription = "Listen to Audio",
-    .submitText = "Submit",
-    .clearDeleteText = "Clear",
-    .searchFound = "Found",
-    .searchFoundInMultiple = "in couple of books.",
-    .searchWholeWord = "Whole Phrase",
-    .searchPartialWord = "Partial Phrase",
-    .emptyTextEntered = "No text",
-    .searchNoBooksSelected = "Nothing is selected",
-    .audioVolume = "Audio Volume",
-    .success = "Katleho",
-    .authorization = "Tumello",
-    .notAuthorized = "Ha u a fuoa tumello",
-    .accountAlreadyExsists = "Ak'haonte e se e ntse e le teng",
-    .accountDoesNotExsist = "Ak'haonte ha e eo",
-    .newAccountCreation = "Ho theha ak'haonte e ncha",
-    .clickOnLinkToConfirmAccount = "Ka kopo tobetsa sehokelo ho netefatsa ak'haonte ea hao",
-    .pleaseEnterPassword = "Ka kopo kenya phasewete",
-    .newPasswordSaved = "Phasewete e ncha e bolokiloe",
-    .pleaseCheckYourEmail = "Ka kopo sheba lengolo-tsoibila la hao",
-    .emailSent = "Lengolo-tsoibila le rometsoe",
-    .cannotCofirmEmail = "Ha ho khonehe ho netefatsa lengolo-tsoibila",
-    .pleaseEnterValidEmail = "Ka kopo kenya lengolo-tsoibila le nepahetseng",
-    .youAreSignedIn = "U kene",
-    .pleaseSignIn = "Ka kopo kena",
-    .signIn = "Kena",
-    .signOut = "Tsoa",
-    .signUp = "Ingolise",
-    .incorrectPassword = "Phasewete e fosahetseng",
-    .forgotPassword = "U lebetse phasewete",
-    .passwordText = "Phasewete",
-    .passwordReset = "Ho seta phasewete bocha",
-    .clickOnLinkResetPassword = "Tobetsa sehokelo ho fumana phasewete e ncha",
-    .enterNewPassword = "Kenya phasewete e ncha",
-    .enterText = "Kenya",
-    .signInToChangeSettings = "Ka kopo kena ho fetola litlhophiso",
-    .verseOfDayTitle = "Verse of Day",
-    .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Verse for today",
-    .verseOfDayKeywords = ",verse,day,for today,for,today",
-    .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
-    .donationPageDescription = " Your donation goes to " TIRSEL_SITE_NAME " through Paypal and Bitcoin",
-    .donationPageKeywords = ",Windows, android, Paypal, Bitcoin",
-    .donationBody = "You can donate to " TIRSEL_SITE_NAME " with the Paypal, Bitcoin or Ethereum buttons. Any amount is welcome. Donations go to the upkeep of the web site " TIRSEL_SITE_ADDRESS " and of the Windows 10 and Android applications. Thank you for your help.",
-    .contactUsPageTitle = "Contact Us - Email " TIRSEL_SITE_NAME,
-    .contactUsPageDescription = " Send us and email",
-    .contactUsPageKeywords = ",email,donate,help",
-    .contactUsBody1 = "If you have questions you can send us an email to our address at:",
-    .emailDontDeleteSubject = "Please do not delete the subject.",
-    .monthArray = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"},
-    .bookName = {
-        "Genese", "Exoda", "Levitike", "Numere", "Phetolelo", "Joshua",  // 1-6
-        "Baahloli", "Ruthe", "1 Samuele", "2 Samuele", "1 Marena", "2 Marena",  // 7-12
-        "1 Likronike", "2 Likronike", "Esdrase", "Nehemia", "Esthere", "Jobo",  // 13-18
-        "Lipesaleme", "Liproverbia", "Moeklesia", "Pina ea Solomone", "Esaia", "Jeremia",  // 19-24
-        "Lillo Tsa Jeremia", "Ezekiele", "Daniel", "Hosea", "Joel", "Amose",  // 25-30
-        "Obadia", "Jonase", "Mikea", "Nahume", "Habakuke", "Sofonia",  // 31-36
-        "Hagai", "Zakaria", "Malakia", "Matheu", "Mark", "Luka",  // 37-42
-        "John", "Liketso", "Baroma", "1 Bakorinthe", "2 Bakorinthe", "Bagalata",  // 43-48
-        "Baefese", "Bafilippi", "Bakolose", "1 Bathesalonika", "2 Bathesalonika", "1 Timothea",  // 49-54
-        "2 Timothea", "Tite", "Filemone", "Baheberu", "James", "1 Petrose",  // 55-60
-        "2 Petrose", "1 Johanne", "2 Johanne", "3 Johanne", "Juda", "Tšenolo",  // 61-66
-    },
-    .shortBookName = {
-        "Gen", "Exo", "Lev", "Num", "Phe", "Josh", "Baah", "Rut", "1Sam", "2Sam", "1Mar",  // 1-11
-        "2Mar", "1Lik", "2Lik", "Esd", "Neh", "Esth", "Job", "Lip", "Lipr", "Moe", "Pin",  // 12-22
-        "Esa", "Jer", "Lil", "Eze", "Dan", "Hos", "Joel", "Amo", "Oba", "Jon", "Mik",  // 23-33
-        "Nah", "Hab", "Sof", "Hag", "Zak", "Mal", "Mat", "Mar", "Luk", "John", "Lik",  // 34-44
-        "Bar", "1Bak", "2Bak", "Bag", "Bae", "Baf", "Kol", "1Bat", "2Bat", "1Tim", "2Tim",  // 45-55
-        "Tit", "Fil", "Bah", "Jam", "1Pet", "2Pet", "1Joh", "2Joh", "3Joh", "Jud", "Tše",  // 56-66
-    },
-    .enterTextHere = "Kenya mongolo mona",
-    .save = "Boloka",
-    .books = "Libuka",
-    .noBooksSelected = "Ha ho libuka tse khethiloeng",
-    .selected = "E khethiloe",
-    .notEnoughCharacters = "Litlhaku ha lia lekana",
-    .calculating = "E ea bala",
-    .settings = "Litlhophiso",
-    .foundIn = "ho",
-    .clearAll = "Hlakola tsohle",
-    .shuffle = "Kopanya",
-    .instructions = "Litaelo",
-    .rateApp = "Rate App",
-    .today = "Kajeno",
-    .fullScreen = "Skrine se felletseng",
-    .playlist = "Lenane la ho bapala",
-    .notesList = "Lenane la lintlha",
-    .copyVerses = "Kopitsa litemana",
-    .feedback = "Maikutlo",
-    .highlight = "Totobatsa",
-    .addNote = "Kenya ntlha",
-    .setBookmark = "Beha letšoao la buka",
-    .share = "Share",
-    .download_Languages = "Khoasolla / Lipuo",
-    .pinToStart = "Khomarela ho Qala",
-    .copyWholeChapter = "Kopitsa khaolo eohle",
-    .recent = "Tsa morao tjena",
-    .bookmarks = "Matšoao a libuka",
-    .addedToPlaylist = "E kentsoe lenaneng la ho bapala",
-    .audio = "Audio",
-    .find = "Fumana",
-    .deleteRecentActivity = "Hlakola ketso?",
-    .selectOneAtATime = "Khetha e le 'ngoe ka nako",
-    .noteAdded = "Ntlha e kentsoe",
-    .deleted = "E hlakotsoe",
-    .okText = "Ok",
-    .copied = "E kopitsoe",
-    .attention = "Tlhokomelo",
-    .yesText = "E",
-    .noText = "Che",
-    .firstMessage = "Tobetsa bukeng ho bula libuka tse ling. Bakeng sa tlhahisoleseling e eketsehileng ka kopo shebella thuto.",
-    .noConnection = "Ka kopo hokela inthaneteng",
-    .favoritesAddOrRemove = "Kenya kapa Hlakola?",
-    .favoritesYesNo = "E ho e etsa buka eo u e ratang kapa che ho e hlakola",
-    .favoritesTutorialMessage = "Mona u ka tobetsa 'me u tšoare buka efe kapa efe ho e etsa buka eo u e ratang. Sena se thusa ho fumana buka eo u e ratang lenaneng la libuka.",
-    .deleteThisNote = "Hlakola ntlha ena?",
-    .cancel = "Khansela",
-    .canceled = "E khanselitsoe",
-    .error = "Phoso",
-    .addedToStartScreen = "E kentsoe skrineng sa ho qala",
-    .tapOnFolderAddBookmark = "Tobetsa foldara ho kenya foldareng",
-    .loadingText = "Loading",
-    .enterFolderName = "Kenya lebitso la foldara",
-    .rename = "Fetola lebitso",
-    .folderNameExsists = "Lebitso la foldara ena le se le ntse le le teng",
-    .folderIsEmpty = "Foldara ea hao ha e na letho",
-    .addedVersesToFolder = "Litemana li kentsoe foldareng ea hao",
-    .newFolder = "New Folder",
-    .wasCreated = "e entsoe",
-    .renamed = "Lebitso le fetotsoe",
-    .folderTo = "ho",
-    .emptyAddBookmark = "Ha ho letho, leka ho kenya letšoao la buka",
-    .clickHere = "Tobetsa mona",
-    .needRestart = "U hloka ho qala sesebelisoa sena bocha",
-    .cropImage = "Khaola setšoantšo",
-    .panelColor = "'Mala oa phanele",
-    .numberColor = "'Mala oa linomoro",
-    .verseColor = "'Mala oa temana",
-    .backgroundColor = "'Mala oa bokamorao",
-    .ourImage = "Setšoantšo sa rona",
-    .yourImage = "Setšoantšo sa hao",
-    .defaultSettings = "Litlhophiso tsa motheo",
-    .numberSize = "Boholo ba linomoro",
-    .verseSize = "Boholo ba temana",
-    .numberSizeTextMargin = "Number Margin",
-    .verseSizeTextMargin = "Moeli oa temana",
-    .verseIndentText = "Ho sutumetsa temana",
-    .opacityText = "Ho hlaka ha setšoantšo",
-    .opacityPanelText = "Ho hlaka ha phanele",
-    .fontFamilyNumberPicker = "Nomoro",
-    .fontFamilyVersePicker = "Temana",
-    .settingsPageVerse1 = "Gobane Modimo wo ke o hlankelago ka moya wa ka Ebangeleng ya Morwa wa gagwe ke hlatse ya ka",
-    .settingsPageVerse2 = "ke kgopela gore mafelelong ke tle ke atlege go tla go lena",
-    .extras = "Tse ling",
-    .defaultRestoreMessage = "Na u na le bonnete ba hore u batla ho khutlela ho tsa motheo? Sena se ke ke sa hlakola lintlha, matšoao a libuka joalo-joalo empa se tla seta litlhophiso feela bocha",
-    .idelDetection = "U se ke ua fifatsa / ua tima skrine?",
-    .nightMode = "Mokhoa oa bosiu?",
-    .noInternetConnectionSetting = "Tima molaetsa oa ho hokela inthaneteng?",
-    .reloadNextChapterAudio = "Qetellong ea khaolo ea li-audio e bapala khaolo e latelang?",
-    .showVerseList = "Bontša litemana ha u khetha khaolo?",
-    .fontWeightExtraBoldText = "Teteaneng haholo",
-    .fontWeightBoldText = "Bold",
-    .fontWeightMediumText = "Mahareng",
-    .fontWeightNormalText = "Tloaelehileng",
-    .fontWeightLightText = "Bobebe",
-    .fontWeightExtraLightText = "Bobebe haholo",
-    .fontWeightHeader = "Botenya ba fonte",
-    .fontFamilyHeader = "Lelapa la fonte",
-    .audioSpeedRateText = "Audio Lebelo:",
-    .close = "Haufi",
-    .add = "Kenya",
-    .email = "E-Mail",
-    .downloadBible = "Ka kopo khoasolla Bibele",
-    .download = "Download",
-    .downloading = "Downloading",
-    .switchText = "Fetola",
-    .switchBibleTo = "Fetolela Bibele ho",
-    .translate_Help = "Phetolelo / Thuso",
-    .languageText = "Puo",
-    .bibleSelection = "Khetho ea Bibele",
-};
+constexpr GroupTexts Sotho = [] {
+  GroupTexts texts = Default;
+  texts.languageCode = "st";
+  texts.bibleNameInOwnLanguage = "Sotho Holy Bible";
+  texts.success = "Katleho";
+  texts.authorization = "Tumello";
+  texts.notAuthorized = "Ha u a fuoa tumello";
+  texts.accountAlreadyExsists = "Ak'haonte e se e ntse e le teng";
+  texts.accountDoesNotExsist = "Ak'haonte ha e eo";
+  texts.newAccountCreation = "Ho theha ak'haonte e ncha";
+  texts.clickOnLinkToConfirmAccount = "Ka kopo tobetsa sehokelo ho netefatsa ak'haonte ea hao";
+  texts.pleaseEnterPassword = "Ka kopo kenya phasewete";
+  texts.newPasswordSaved = "Phasewete e ncha e bolokiloe";
+  texts.pleaseCheckYourEmail = "Ka kopo sheba lengolo-tsoibila la hao";
+  texts.emailSent = "Lengolo-tsoibila le rometsoe";
+  texts.cannotCofirmEmail = "Ha ho khonehe ho netefatsa lengolo-tsoibila";
+  texts.pleaseEnterValidEmail = "Ka kopo kenya lengolo-tsoibila le nepahetseng";
+  texts.youAreSignedIn = "U kene";
+  texts.pleaseSignIn = "Ka kopo kena";
+  texts.signIn = "Kena";
+  texts.signOut = "Tsoa";
+  texts.signUp = "Ingolise";
+  texts.incorrectPassword = "Phasewete e fosahetseng";
+  texts.forgotPassword = "U lebetse phasewete";
+  texts.passwordText = "Phasewete";
+  texts.passwordReset = "Ho seta phasewete bocha";
+  texts.clickOnLinkResetPassword = "Tobetsa sehokelo ho fumana phasewete e ncha";
+  texts.enterNewPassword = "Kenya phasewete e ncha";
+  texts.enterText = "Kenya";
+  texts.signInToChangeSettings = "Ka kopo kena ho fetola litlhophiso";
+  texts.enterTextHere = "Kenya mongolo mona";
+  texts.save = "Boloka";
+  texts.books = "Libuka";
+  texts.noBooksSelected = "Ha ho libuka tse khethiloeng";
+  texts.selected = "E khethiloe";
+  texts.notEnoughCharacters = "Litlhaku ha lia lekana";
+  texts.calculating = "E ea bala";
+  texts.settings = "Litlhophiso";
+  texts.foundIn = "ho";
+  texts.clearAll = "Hlakola tsohle";
+  texts.shuffle = "Kopanya";
+  texts.instructions = "Litaelo";
+  texts.today = "Kajeno";
+  texts.fullScreen = "Skrine se felletseng";
+  texts.playlist = "Lenane la ho bapala";
+  texts.notesList = "Lenane la lintlha";
+  texts.copyVerses = "Kopitsa litemana";
+  texts.feedback = "Maikutlo";
+  texts.highlight = "Totobatsa";
+  texts.addNote = "Kenya ntlha";
+  texts.setBookmark = "Beha letšoao la buka";
+  texts.download_Languages = "Khoasolla / Lipuo";
+  texts.pinToStart = "Khomarela ho Qala";
+  texts.copyWholeChapter = "Kopitsa khaolo eohle";
+  texts.recent = "Tsa morao tjena";
+  texts.bookmarks = "Matšoao a libuka";
+  texts.addedToPlaylist = "E kentsoe lenaneng la ho bapala";
+  texts.find = "Fumana";
+  texts.deleteRecentActivity = "Hlakola ketso?";
+  texts.selectOneAtATime = "Khetha e le 'ngoe ka nako";
+  texts.noteAdded = "Ntlha e kentsoe";
+  texts.deleted = "E hlakotsoe";
+  texts.copied = "E kopitsoe";
+  texts.attention = "Tlhokomelo";
+  texts.yesText = "E";
+  texts.noText = "Che";
+  texts.firstMessage =
+      "Tobetsa bukeng ho bula libuka tse ling. Bakeng sa tlhahisoleseling e eketsehileng ka kopo shebella thuto.";
+  texts.noConnection = "Ka kopo hokela inthaneteng";
+  texts.favoritesAddOrRemove = "Kenya kapa Hlakola?";
+  texts.favoritesYesNo = "E ho e etsa buka eo u e ratang kapa che ho e hlakola";
+  texts.favoritesTutorialMessage =
+      "Mona u ka tobetsa 'me u tšoare buka efe kapa efe ho e etsa buka eo u e ratang. Sena se thusa ho fumana buka eo "
+      "u e ratang lenaneng la libuka.";
+  texts.deleteThisNote = "Hlakola ntlha ena?";
+  texts.cancel = "Khansela";
+  texts.canceled = "E khanselitsoe";
+  texts.error = "Phoso";
+  texts.addedToStartScreen = "E kentsoe skrineng sa ho qala";
+  texts.tapOnFolderAddBookmark = "Tobetsa foldara ho kenya foldareng";
+  texts.enterFolderName = "Kenya lebitso la foldara";
+  texts.rename = "Fetola lebitso";
+  texts.folderNameExsists = "Lebitso la foldara ena le se le ntse le le teng";
+  texts.folderIsEmpty = "Foldara ea hao ha e na letho";
+  texts.addedVersesToFolder = "Litemana li kentsoe foldareng ea hao";
+  texts.wasCreated = "e entsoe";
+  texts.renamed = "Lebitso le fetotsoe";
+  texts.folderTo = "ho";
+  texts.emptyAddBookmark = "Ha ho letho, leka ho kenya letšoao la buka";
+  texts.clickHere = "Tobetsa mona";
+  texts.needRestart = "U hloka ho qala sesebelisoa sena bocha";
+  texts.cropImage = "Khaola setšoantšo";
+  texts.panelColor = "'Mala oa phanele";
+  texts.numberColor = "'Mala oa linomoro";
+  texts.verseColor = "'Mala oa temana";
+  texts.backgroundColor = "'Mala oa bokamorao";
+  texts.ourImage = "Setšoantšo sa rona";
+  texts.yourImage = "Setšoantšo sa hao";
+  texts.defaultSettings = "Litlhophiso tsa motheo";
+  texts.numberSize = "Boholo ba linomoro";
+  texts.verseSize = "Boholo ba temana";
+  texts.verseSizeTextMargin = "Moeli oa temana";
+  texts.verseIndentText = "Ho sutumetsa temana";
+  texts.opacityText = "Ho hlaka ha setšoantšo";
+  texts.opacityPanelText = "Ho hlaka ha phanele";
+  texts.fontFamilyNumberPicker = "Nomoro";
+  texts.fontFamilyVersePicker = "Temana";
+  texts.settingsPageVerse1 =
+      "Gobane Modimo wo ke o hlankelago ka moya wa ka Ebangeleng ya Morwa wa gagwe ke hlatse ya ka";
+  texts.settingsPageVerse2 = "ke kgopela gore mafelelong ke tle ke atlege go tla go lena";
+  texts.extras = "Tse ling";
+  texts.defaultRestoreMessage =
+      "Na u na le bonnete ba hore u batla ho khutlela ho tsa motheo? Sena se ke ke sa hlakola lintlha, matšoao a "
+      "libuka joalo-joalo empa se tla seta litlhophiso feela bocha";
+  texts.idelDetection = "U se ke ua fifatsa / ua tima skrine?";
+  texts.nightMode = "Mokhoa oa bosiu?";
+  texts.noInternetConnectionSetting = "Tima molaetsa oa ho hokela inthaneteng?";
+  texts.reloadNextChapterAudio = "Qetellong ea khaolo ea li-audio e bapala khaolo e latelang?";
+  texts.showVerseList = "Bontša litemana ha u khetha khaolo?";
+  texts.fontWeightExtraBoldText = "Teteaneng haholo";
+  texts.fontWeightMediumText = "Mahareng";
+  texts.fontWeightNormalText = "Tloaelehileng";
+  texts.fontWeightLightText = "Bobebe";
+  texts.fontWeightExtraLightText = "Bobebe haholo";
+  texts.fontWeightHeader = "Botenya ba fonte";
+  texts.fontFamilyHeader = "Lelapa la fonte";
+  texts.audioSpeedRateText = "Audio Lebelo:";
+  texts.close = "Haufi";
+  texts.add = "Kenya";
+  texts.downloadBible = "Ka kopo khoasolla Bibele";
+  texts.switchText = "Fetola";
+  texts.switchBibleTo = "Fetolela Bibele ho";
+  texts.translate_Help = "Phetolelo / Thuso";
+  texts.languageText = "Puo";
+  texts.bibleSelection = "Khetho ea Bibele";
+  setBookNames(texts, 1, {"Genese", "Exoda", "Levitike", "Numere", "Phetolelo"});  // books 1-5
+  setBookNames(texts, 7, {"Baahloli",          "Ruthe",       "1 Samuele", "2 Samuele",        "1 Marena", "2 Marena",
+                          "1 Likronike",       "2 Likronike", "Esdrase",   "Nehemia",          "Esthere",  "Jobo",
+                          "Lipesaleme",        "Liproverbia", "Moeklesia", "Pina ea Solomone", "Esaia",    "Jeremia",
+                          "Lillo Tsa Jeremia", "Ezekiele"});  // books 7-26
+  setBookNames(texts, 30,
+               {"Amose", "Obadia", "Jonase", "Mikea", "Nahume", "Habakuke", "Sofonia", "Hagai", "Zakaria", "Malakia",
+                "Matheu"});  // books 30-40
+  setBookNames(texts, 42, {"Luka"});
+  setBookNames(texts, 44,
+               {"Liketso", "Baroma", "1 Bakorinthe", "2 Bakorinthe", "Bagalata", "Baefese", "Bafilippi", "Bakolose",
+                "1 Bathesalonika", "2 Bathesalonika", "1 Timothea", "2 Timothea", "Tite", "Filemone",
+                "Baheberu"});  // books 44-58
+  setBookNames(texts, 60,
+               {"1 Petrose", "2 Petrose", "1 Johanne", "2 Johanne", "3 Johanne", "Juda", "Tšenolo"});  // books 60-66
+  setShortBookNames(texts, 2, {"Exo"});
+  setShortBookNames(texts, 5, {"Phe"});
+  setShortBookNames(texts, 7, {"Baah", "Rut"});                           // books 7-8
+  setShortBookNames(texts, 11, {"1Mar", "2Mar", "1Lik", "2Lik", "Esd"});  // books 11-15
+  setShortBookNames(texts, 19, {"Lip", "Lipr", "Moe", "Pin", "Esa"});     // books 19-23
+  setShortBookNames(texts, 25, {"Lil"});
+  setShortBookNames(texts, 30, {"Amo", "Oba"});  // books 30-31
+  setShortBookNames(texts, 33, {"Mik"});
+  setShortBookNames(texts, 36, {"Sof", "Hag", "Zak"});  // books 36-38
+  setShortBookNames(texts, 40, {"Mat", "Mar", "Luk"});  // books 40-42
+  setShortBookNames(texts, 44,
+                    {"Lik", "Bar", "1Bak", "2Bak", "Bag", "Bae", "Baf", "Kol", "1Bat", "2Bat"});  // books 44-53
+  setShortBookNames(texts, 57, {"Fil", "Bah"});                                                   // books 57-58
+  setShortBookNames(texts, 62, {"1Joh", "2Joh", "3Joh", "Jud", "Tše"});                           // books 62-66
+  return texts;
+}();
 
 }  // namespace tirsel::groups

@@ -1,390 +1,293 @@
-// Texts of the Swahili group (Swahili): Swahili.
+// Texts of the Swahili group (Swahili): Swahili. The texts not set here are the default group's.
 #include "groups.hpp"
+#include "groups/Default.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Swahili{
-    .fromSelfToArmenian = "Kiarmenia",
-    .fromSelfToMalaysian = "Kimalesia",
-    .fromSelfToPapuaNewGuinea = "Papua Guinea Mpya",
-    .fromSelfToRussianSynodal = "Kirusi Sinodi",
-    .fromSelfToRussianRUVZ = "Kirusi RUVZ",
-    .fromSelfToRussianCARS = "Kirusi CARS",
-    .fromSelfToBelarusian = "Kibelarusi",
-    .fromSelfToUkrainian = "Kiukreni",
-    .fromSelfToPolish = "Kipolandi",
-    .fromSelfToSerbian = "Kiserbia",
-    .fromSelfToBulgarian = "Kibulgaria",
-    .fromSelfToSlovakian = "Kislovakia",
-    .fromSelfToCzech = "Kicheki",
-    .fromSelfToRomanian = "Kiromania",
-    .fromSelfToAzerbaijan = "Kiazabajani",
-    .fromSelfToAlbanian = "Kialbania",
-    .fromSelfToSlovenian = "Kislovenia",
-    .fromSelfToCroatian = "Kikroeshia",
-    .fromSelfToEstonian = "Kiestonia",
-    .fromSelfToLatvian = "Kilatvia",
-    .fromSelfToLithuanian = "Kilithuania",
-    .fromSelfToHungarian = "Kihungaria",
-    .fromSelfToFinnish = "Kifini",
-    .fromSelfToNorwegian = "Kinorwe",
-    .fromSelfToSwedish = "Kiswidi",
-    .fromSelfToIcelandic = "Kiaislandi",
-    .fromSelfToGreek = "Kigiriki",
-    .fromSelfToHebrew = "Kiebrania",
-    .fromSelfToGerman = "Kijerumani",
-    .fromSelfToGerman1545 = "Kijerumani",
-    .fromSelfToFrench = "Kifaransa",
-    .fromSelfToBasque = "Kibaski",
-    .fromSelfToItalian = "Kiitaliano",
-    .fromSelfToSpanish = "Kihispania",
-    .fromSelfToPortuguese = "Kireno",
-    .fromSelfToTurkish = "Kituruki",
-    .fromSelfToIndia = "Kiindia",
-    .fromSelfToHindi = "Kihindi",
-    .fromSelfToHindiERV = "Kihindi",
-    .fromSelfToGujarati = "Kigujarati",
-    .fromSelfToKannada = "Kikannada",
-    .fromSelfToMalayalam = "Kimalayalam",
-    .fromSelfToMarathi = "Kimarathi",
-    .fromSelfToOdia = "Kioriya",
-    .fromSelfToTamil = "Kitamil",
-    .fromSelfToTelugu = "Kitelugu",
-    .fromSelfToAfrikaans = "Kiafrikana",
-    .fromSelfToNdebele = "Kindebele",
-    .fromSelfToXhosa = "Kixhosa",
-    .fromSelfToZulu = "Kizulu",
-    .fromSelfToSotho = "Kisotho",
-    .fromSelfToEthiopia = "Uhabeshi",
-    .fromSelfToAmharic = "Kiamhari",
-    .fromSelfToWolaytta = "Kiwolaytta",
-    .fromSelfToDinka = "Kidinka",
-    .fromSelfToAlgerian = "Kialjeria",
-    .fromSelfToKabyle = "Kikabili",
-    .fromSelfToCongo = "Kongo",
-    .fromSelfToEwe = "Kiewe",
-    .fromSelfToSwahili = "Kiswahili",
-    .fromSelfToMorocco = "Moroko",
-    .fromSelfToSomalian = "Kisomali",
-    .fromSelfToShona = "Kiingereza",
-    .fromSelfToMadagascar = "Madagaska",
-    .fromSelfToBurmese = "Kiburma",
-    .fromSelfToNepali = "Kinepali",
-    .fromSelfToFilipino = "Ufilipino",
-    .fromSelfToCebuano = "Kisebuano",
-    .fromSelfToTagalog = "Kitagalogi",
-    .fromSelfToTausug = "Kitausug",
-    .fromSelfToExtinct = "Zilizotoweka",
-    .fromSelfToCambodianKhmer = "Kikambodia",
-    .fromSelfToGuatemalian = "Kiguatemala",
-    .fromSelfToKiche = "Kikiche",
-    .fromSelfToQeqchi = "Kikekchi",
-    .fromSelfToRomani = "Kiromani",
-    .fromSelfToQuechuan = "Kikechua",
-    .fromSelfToNewZealand = "Nyuzilandi",
-    .fromSelfToKurdish = "Kikurdi",
-    .fromSelfToKazakhstan = "Kazakistani",
-    .fromSelfToHaitian = "Kihaiti",
-    .fromSelfToBengali = "Kibengali",
-    .fromSelfToPunjabi = "Kipunjabi",
-    .fromSelfToUrdu = "Kiurdu",
-    .fromSelfToArabic = "Kiarabu NAV",
-    .fromSelfToPersian = "Kiajemi",
-    .fromSelfToPersianDari = "Kiajemi Dari",
-    .fromSelfToThai = "Kithai",
-    .fromSelfToIndonesian = "Kiindonesia",
-    .fromSelfToVietnamese = "Kivietinamu",
-    .fromSelfToChinese = "Kichina",
-    .fromSelfToChineseSimplified = "Kichina Kilichorahisishwa",
-    .fromSelfToChineseTraditional = "Kichina cha Jadi",
-    .fromSelfToJapanese = "Kijapani",
-    .fromSelfToKorean = "Kikorea",
-    .fromSelfToEnglish = "Kiingereza",
-    .fromSelfToEnglishASV = "Kiingereza ASV",
-    .fromSelfToEnglishESV = "Kiingereza ESV",
-    .fromSelfToEnglishKJ = "Kiingereza KJ",
-    .fromSelfToEnglishNASB = "Kiingereza NASB",
-    .fromSelfToEnglishNIV = "Kiingereza NIV",
-    .fromSelfToEnglishNKJ = "Kiingereza NKJ",
-    .fromSelfToEnglishNLT = "Kiingereza NLT",
-    .fromSelfToAramaic = "Kiaramu",
-    .fromSelfToLatin = "Kilatini",
-    .fromSelfToEsperanto = "Kiesperanto",
-    .fromSelfToCoptic = "Kikopti",
-    .fromSelfToCopticSahidic = "Kikopti Kisahidi",
-    .fromSelfToGambian = "Kigambia",
-    .fromSelfToZarma = "Kizarma",
-    .fromSelfToWolof = "Kiwolofu",
-    .fromSelfToNiger = "Kinigeria",
-    .fromSelfToNahuatl = "Kinahuatl",
-    .fromSelfToWelsh = "Kiwelisi",
-    .fromSelfToDutch = "Kiholanzi",
-    .fromSelfToDanish = "Kideni",
-    .fromSelfToJamaican = "Kijamaika",
-    .fromSelfToGermanSchlachter1951 = "Kijerumani Schlachter",
-    .fromSelfToGermanElber1905 = "Kijerumani Elber",
-    .fromSelfToGermanLuther1912 = "Kijerumani Luther",
-    .fromSelfToItalianLaNuovaDiodati = "Kiitaliano La Nuova Diodati",
-    .fromSelfToItalianRiveduta = "Kiitaliano Riveduta",
-    .fromSelfToFrenchDarby = "Kifaransa Darby",
-    .fromSelfToFrenchVigouroux = "Kifaransa Vigouroux",
-    .fromSelfToFrenchJerusalem = "Kifaransa Jerusalem",
-    .fromSelfToCzechEkumenicky = "Kicheki Ekumenicky",
-    .fromSelfToCzechKralichka1613 = "Kicheki Kralichka",
-    .fromSelfToCzechKralichka1998 = "Kicheki Kralichka",
-    .fromSelfToPolishGdansk = "Kipolandi",
-    .fromSelfToSerbianLatin = "Kiserbia Kilatini",
-    .fromSelfToBulgarian1914 = "Kibulgaria",
-    .fromSelfToAzerbaijanSouth = "Kiazabajani Kusini",
-    .fromSelfToSlovenian1882 = "Kislovenia",
-    .fromSelfToSwedishFolk = "Kiswidi cha Watu",
-    .fromSelfToSwedish1873 = "Kiswidi",
-    .fromSelfToLatvianGluck = "Kilatvia Gluck",
-    .fromSelfToHungarianKaroli = "Kihungaria Karoli",
-    .fromSelfToFinnish1992 = "Kifini",
-    .fromSelfToFinnish1776 = "Kifini",
-    .fromSelfToNorwegian1921 = "Kinorwe",
-    .fromSelfToGreekGNT = "Kigiriki GNT",
-    .fromSelfToGreekModern1904 = "Kigiriki cha Kisasa",
-    .fromSelfToGreekModernFPB = "Kigiriki",
-    .fromSelfToDutch2007 = "Kiholanzi",
-    .fromSelfToDutch1939 = "Kiholanzi",
-    .fromSelfToDanish1819 = "Danish",
-    .fromSelfToEnglishAmplified = "English Amplified",
-    .fromSelfToEnglishDarby = "English Darby",
-    .fromSelfToSpanish1989 = "Spanish",
-    .fromSelfToSpanish1569 = "Spanish",
-    .fromSelfToPortugueseAlmeida1753 = "Portuguese Almeida",
-    .fromSelfToPortugueseAlmeida1628 = "Portuguese Almeida",
-    .fromSelfToPortugueseVFL = "Portuguese VFL",
-    .fromSelfToPortugueseCap = "Portuguese Cap",
-    .fromSelfToPapuaNewGuineaTokPisin = "Papua New Guinea Tok Pisin",
-    .fromSelfToTurkishHADI = "Turkish HADI",
-    .fromSelfToNepaliTamang = "Nepali Tamang",
-    .fromSelfToCambodianKhmer2012 = "Khmer",
-    .fromSelfToAmharicTigrinya = "Amharic Tigrinya",
-    .fromSelfToAmharicDawro = "Amharic Dawro",
-    .fromSelfToAmharicGamo = "Amharic Gamo",
-    .fromSelfToAmharicGofa = "Amharic Gofa",
-    .fromSelfToBengali2017 = "Bengali",
-    .fromSelfToUrdu2017 = "Urdu",
-    .fromSelfToArabicSVD = "Arabic SVD",
-    .fromSelfToIndonesianVMD = "Indonesian VMD",
-    .fromSelfToIndonesianTL = "Indonesian TL",
-    .fromSelfToIndonesianBIS = "Indonesian BIS",
-    .fromSelfToVietnameseNVB = "Vietnamese NVB",
-    .fromSelfToVietnameseERV = "Vietnamese ERV",
-    .fromSelfToChineseSimplifiedNew = "Chinese Simplified New",
-    .fromSelfToChineseTraditionalNew = "Chinese Traditional New",
-    .fromSelfToChineseTraditionalERV = "Chinese Traditional ERV",
-    .fromSelfToJapanese1965 = "Japanese",
-    .fromSelfToKoreanAEB = "Korean AEB",
-    .fromSelfToKoreanKLB = "Korean KLB",
-    .fromSelfToKoreanTKV = "Korean TKV",
-    .languageCode = "sw",
-    .bibleNameInOwnLanguage = "Biblia Takatifu",
-    .textFont_For_Website = "Segoe WP SemiLight",
-    .bibleOneYearTitle = "Biblia kwa mwaka mmoja",
-    .pageDescription_BibleOneYear = " Soma Biblia kwa mwaka mmoja",
-    .pageKeywords_BibleOneYear = ",Soma, Biblia, katika, moja, mwaka",
-    .searchText = "Tafuta",
-    .searchOldTestamentText = "Agano la Kale",
-    .searchNewTestamentText = "Agano Jipya",
-    .pageDescription_SearchPage = " : Tafuta katika Biblia nzima",
-    .pageKeywords_SearchPage = ",tafuta,yote,biblia",
-    .searchNothingFound = "Hakuna kilichopatikana",
-    .allText = "Yote",
-    .pageDescription_MainPage = " Soma na usikilize Biblia kwa sauti. Zaidi ya Biblia 100 bure",
-    .pageKeywords_MainPage = "Biblia, soma, sauti bure, tafuta, Biblia kwa mwaka mmoja, mpango wa kusoma, aya ya siku, lugha 100 +",
-    .verseOfTheDay = "Aya ya Siku",
-    .donateText = "Changia",
-    .contactUsText = "Wasiliana Nasi",
-    .homeText = "Nyumbani",
-    .shareText = "Shiriki",
-    .resourcesText = "Jifunze",
-    .AppsText = "Programu",
-    .infoText = "Taarifa",
-    .audioDescription = "Sikiliza Sauti",
-    .submitText = "Tuma",
-    .clearDeleteText = "Futa",
-    .searchFound = "Imepatikana",
-    .searchFoundInMultiple = "katika vitabu kadhaa.",
-    .searchWholeWord = "Kifungu Kizima",
-    .searchPartialWord = "Sehemu ya Kifungu",
-    .emptyTextEntered = "Hakuna maandishi",
-    .searchNoBooksSelected = "Hakuna kilichochaguliwa",
-    .audioVolume = "Kiwango cha Sauti",
-    .success = "Imefanikiwa",
-    .authorization = "Uidhinishaji",
-    .notAuthorized = "Hujaidhinishwa",
-    .accountAlreadyExsists = "Akaunti tayari ipo",
-    .accountDoesNotExsist = "Akaunti haipo",
-    .newAccountCreation = "Kuunda akaunti mpya",
-    .clickOnLinkToConfirmAccount = "Tafadhali bofya kiungo ili kuthibitisha akaunti yako",
-    .pleaseEnterPassword = "Tafadhali weka nenosiri",
-    .newPasswordSaved = "Nenosiri jipya limehifadhiwa",
-    .pleaseCheckYourEmail = "Tafadhali angalia barua pepe yako",
-    .emailSent = "Barua pepe imetumwa",
-    .cannotCofirmEmail = "Haiwezekani kuthibitisha barua pepe",
-    .pleaseEnterValidEmail = "Tafadhali weka barua pepe halali",
-    .youAreSignedIn = "Umeingia",
-    .pleaseSignIn = "Tafadhali ingia",
-    .signIn = "Ingia",
-    .signOut = "Toka",
-    .signUp = "Jisajili",
-    .incorrectPassword = "Nenosiri si sahihi",
-    .forgotPassword = "Umesahau Nenosiri",
-    .passwordText = "Nenosiri",
-    .passwordReset = "Kuweka Upya Nenosiri",
-    .clickOnLinkResetPassword = "Bofya kiungo ili kupata nenosiri jipya",
-    .enterNewPassword = "Weka Nenosiri Jipya",
-    .enterText = "Ingiza",
-    .signInToChangeSettings = "Tafadhali ingia ili kubadilisha mipangilio",
-    .verseOfDayTitle = "Aya ya Siku",
-    .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Aya ya leo",
-    .verseOfDayKeywords = ",aya,siku,ya leo,kwa,leo",
-    .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
-    .donationPageDescription = " Mchango wako unakwenda kwa " TIRSEL_SITE_NAME " kupitia Paypal na Bitcoin",
-    .donationPageKeywords = ",Windows 10, android, Paypal, Bitcoin",
-    .donationBody = "Unaweza kuchangia " TIRSEL_SITE_NAME " kwa vitufe vya Paypal, Bitcoin au Ethereum. Kiasi chochote kinakaribishwa. Michango inatumika kutunza tovuti " TIRSEL_SITE_ADDRESS " na programu za Windows 10 na Android. Asante kwa msaada wako.",
-    .contactUsPageTitle = "Wasiliana Nasi - Barua pepe " TIRSEL_SITE_NAME,
-    .contactUsPageDescription = " Tutumie barua pepe",
-    .contactUsPageKeywords = ",barua pepe,changia,msaada",
-    .contactUsBody1 = "Ikiwa una maswali unaweza kututumia barua pepe kwa anwani yetu:",
-    .emailDontDeleteSubject = "Tafadhali usifute kichwa cha ujumbe.",
-    .monthArray = {"Januari", "Februari", "Machi", "Aprili", "Mei", "Juni", "Julai", "Agosti", "Septemba", "Oktoba", "Novemba", "Desemba"},
-    .bookName = {
-        "Mwanzo", "Kutoka", "Walawi", "Hesabu", "Kumbukumbu la Sheria", "Yoshua",  // 1-6
-        "Waamuzi", "Ruthu", "1 Samueli", "2 Samueli", "1 Wafalme", "2 Wafalme",  // 7-12
-        "1 Mambo ya Nyakati", "2 Mambo ya Nyakati", "Ezra", "Nehemia", "Esta", "Yobu",  // 13-18
-        "Zaburi", "Methali", "Mhubiri", "Hekima", "Isaya", "Yeremia",  // 19-24
-        "Maombolezo", "Ezekieli", "Danieli", "Hosea", "Yoeli", "Amosi",  // 25-30
-        "Obadia", "Yona", "Mika", "Nahumu", "Habakuki", "Sefania",  // 31-36
-        "Hagai", "Zekaria", "Malaki", "Matthayo", "Marko", "Luka",  // 37-42
-        "Yohane", "Matendo ya Mitume", "Waroma", "1 Wakorinto", "2 Wakorinto", "Wagalatia",  // 43-48
-        "Waefeso", "Wafilipi", "Wakolosai", "1 Wathesalonike", "2 Wathesalonike", "1 Timotheo",  // 49-54
-        "2 Timotheo", "Tito", "Filemoni", "Waebrania", "Yakobo", "1 Petro",  // 55-60
-        "2 Petro", "1 Yohane", "2 Yohane", "3 Yohane", "Yuda", "Ufunuo wa Yohane",  // 61-66
-    },
-    .shortBookName = {
-        "Mwa", "Kut", "Wal", "Hes", "Kum", "Yos", "Waa", "Rut", "1Sa", "2Sa", "1 Wa",  // 1-11
-        "2 Wa", "1Nya", "2Nya", "Ezra", "Neh", "Est", "Yob", "Zab", "Met", "Mhu", "Hek",  // 12-22
-        "Isa", "Yer", "Mao", "Eze", "Dan", "Hos", "Yoe", "Amo", "Oba", "Yon", "Mik",  // 23-33
-        "Nah", "Hab", "Sef", "Hag", "Zek", "Mal", "Mat", "Mar", "Luk", "Yoh", "MaMi",  // 34-44
-        "War", "1Ko", "2Ko", "Gal", "Efe", "Flp", "Kol", "1Th", "2Th", "1Ti", "2Ti",  // 45-55
-        "Tit", "Flm", "Ebr", "Yak", "1Pe", "2Pe", "1Yo", "2Yo", "3Yo", "Yud", "UfYo",  // 56-66
-    },
-    .enterTextHere = "Enter text here",
-    .save = "Save",
-    .books = "Books",
-    .noBooksSelected = "No books are selected",
-    .selected = "Selected",
-    .notEnoughCharacters = "Not enough letters",
-    .calculating = "Calculating",
-    .settings = "Settings",
-    .foundIn = "in",
-    .clearAll = "Clear All",
-    .shuffle = "Shuffle",
-    .instructions = "Instructions",
-    .rateApp = "Rate App",
-    .today = "Today",
-    .fullScreen = "Full Screen",
-    .playlist = "Playlist",
-    .notesList = "Notes List",
-    .copyVerses = "Copy Verses",
-    .feedback = "Feedback",
-    .highlight = "Highlight",
-    .addNote = "Add Note",
-    .setBookmark = "Set Bookmark",
-    .share = "Share",
-    .download_Languages = "Download / Languages",
-    .pinToStart = "Pin to Start",
-    .copyWholeChapter = "Copy whole chapter",
-    .recent = "Recent",
-    .bookmarks = "Bookmarks",
-    .addedToPlaylist = "Added to playlist",
-    .audio = "Audio",
-    .find = "Find",
-    .deleteRecentActivity = "Delete activity?",
-    .selectOneAtATime = "Select one at a time",
-    .noteAdded = "Note Added",
-    .deleted = "Deleted",
-    .okText = "Ok",
-    .copied = "Copied",
-    .attention = "Attention",
-    .yesText = "Yes",
-    .noText = "No",
-    .firstMessage = "Click on the book to open more books. For more information please watch the tutorial.",
-    .noConnection = "Please connect to the internet",
-    .favoritesAddOrRemove = "Add or Delete?",
-    .favoritesYesNo = "Yes to make it your favorite book or no to delete",
-    .favoritesTutorialMessage = "Here you can press and hold down on any book to make it your favorite. This helps with finding your favorite book from the books list.",
-    .deleteThisNote = "Delete this note?",
-    .cancel = "Cancel",
-    .canceled = "Canceled",
-    .error = "Error",
-    .addedToStartScreen = "Added to start screen",
-    .tapOnFolderAddBookmark = "Tap on the folder to add to the folder",
-    .loadingText = "Loading",
-    .enterFolderName = "Enter folder name",
-    .rename = "Rename",
-    .folderNameExsists = "Name of this folder already exists",
-    .folderIsEmpty = "Your folder is empty",
-    .addedVersesToFolder = "Added verses to your folder",
-    .newFolder = "New Folder",
-    .wasCreated = "was created",
-    .renamed = "Renamed",
-    .folderTo = "to",
-    .emptyAddBookmark = "Empty, try adding a bookmark",
-    .clickHere = "Tap here",
-    .needRestart = "You need to restart this app",
-    .cropImage = "Crop Image",
-    .panelColor = "Panel Color",
-    .numberColor = "Number Color",
-    .verseColor = "Verse Color",
-    .backgroundColor = "Background Color",
-    .ourImage = "Our Image",
-    .yourImage = "Your Image",
-    .defaultSettings = "Default Settings",
-    .numberSize = "Number Size",
-    .verseSize = "Verse Size",
-    .numberSizeTextMargin = "Number Margin",
-    .verseSizeTextMargin = "Verse Margin",
-    .verseIndentText = "Verse Indent",
-    .opacityText = "Image Opacity",
-    .opacityPanelText = "Panel Opacity",
-    .fontFamilyNumberPicker = "Number",
-    .fontFamilyVersePicker = "Verse",
-    .settingsPageVerse1 = "Kwa maana Mungu ni shahidi wangu, ninayemtumikia kwa roho yangu katika Injili ya Mwanawe",
-    .settingsPageVerse2 = "Nikiomba kwamba kwa njia yoyote sasa hatimaye nifanikiwe kuja kwenu",
-    .extras = "Extras",
-    .defaultRestoreMessage = "Are you sure you want to return to default? This will not delete notes, bookmarks and so on but will only reset the settings",
-    .idelDetection = "Dont dim / turn off the screen?",
-    .nightMode = "Night Mode?",
-    .noInternetConnectionSetting = "Turn off connect to the internet message?",
-    .reloadNextChapterAudio = "At the end of audio chapter automatically play next chapter?",
-    .showVerseList = "Show verses when selecting chapter?",
-    .fontWeightExtraBoldText = "Extra Bold",
-    .fontWeightBoldText = "Bold",
-    .fontWeightMediumText = "Medium",
-    .fontWeightNormalText = "Normal",
-    .fontWeightLightText = "Light",
-    .fontWeightExtraLightText = "Extra Light",
-    .fontWeightHeader = "Font Weight",
-    .fontFamilyHeader = "Font Family",
-    .audioSpeedRateText = "Audio Speed:",
-    .close = "Close",
-    .add = "Add",
-    .email = "E-Mail",
-    .downloadBible = "Please download a bible",
-    .download = "Download",
-    .downloading = "Downloading",
-    .switchText = "Switch",
-    .switchBibleTo = "Switch bible to",
-    .translate_Help = "Translation / Help",
-    .languageText = "Language",
-    .bibleSelection = "Bible Selection",
-};
+constexpr GroupTexts Swahili = [] {
+  GroupTexts texts = Default;
+  texts.fromSelfToArmenian = "Kiarmenia";
+  texts.fromSelfToMalaysian = "Kimalesia";
+  texts.fromSelfToPapuaNewGuinea = "Papua Guinea Mpya";
+  texts.fromSelfToRussianSynodal = "Kirusi Sinodi";
+  texts.fromSelfToRussianRUVZ = "Kirusi RUVZ";
+  texts.fromSelfToRussianCARS = "Kirusi CARS";
+  texts.fromSelfToBelarusian = "Kibelarusi";
+  texts.fromSelfToUkrainian = "Kiukreni";
+  texts.fromSelfToPolish = "Kipolandi";
+  texts.fromSelfToSerbian = "Kiserbia";
+  texts.fromSelfToBulgarian = "Kibulgaria";
+  texts.fromSelfToSlovakian = "Kislovakia";
+  texts.fromSelfToCzech = "Kicheki";
+  texts.fromSelfToRomanian = "Kiromania";
+  texts.fromSelfToAzerbaijan = "Kiazabajani";
+  texts.fromSelfToAlbanian = "Kialbania";
+  texts.fromSelfToSlovenian = "Kislovenia";
+  texts.fromSelfToCroatian = "Kikroeshia";
+  texts.fromSelfToEstonian = "Kiestonia";
+  texts.fromSelfToLatvian = "Kilatvia";
+  texts.fromSelfToLithuanian = "Kilithuania";
+  texts.fromSelfToHungarian = "Kihungaria";
+  texts.fromSelfToFinnish = "Kifini";
+  texts.fromSelfToNorwegian = "Kinorwe";
+  texts.fromSelfToSwedish = "Kiswidi";
+  texts.fromSelfToIcelandic = "Kiaislandi";
+  texts.fromSelfToGreek = "Kigiriki";
+  texts.fromSelfToHebrew = "Kiebrania";
+  texts.fromSelfToGerman = "Kijerumani";
+  texts.fromSelfToGerman1545 = "Kijerumani";
+  texts.fromSelfToFrench = "Kifaransa";
+  texts.fromSelfToBasque = "Kibaski";
+  texts.fromSelfToItalian = "Kiitaliano";
+  texts.fromSelfToSpanish = "Kihispania";
+  texts.fromSelfToPortuguese = "Kireno";
+  texts.fromSelfToTurkish = "Kituruki";
+  texts.fromSelfToIndia = "Kiindia";
+  texts.fromSelfToHindi = "Kihindi";
+  texts.fromSelfToHindiERV = "Kihindi";
+  texts.fromSelfToGujarati = "Kigujarati";
+  texts.fromSelfToKannada = "Kikannada";
+  texts.fromSelfToMalayalam = "Kimalayalam";
+  texts.fromSelfToMarathi = "Kimarathi";
+  texts.fromSelfToOdia = "Kioriya";
+  texts.fromSelfToTamil = "Kitamil";
+  texts.fromSelfToTelugu = "Kitelugu";
+  texts.fromSelfToAfrikaans = "Kiafrikana";
+  texts.fromSelfToNdebele = "Kindebele";
+  texts.fromSelfToXhosa = "Kixhosa";
+  texts.fromSelfToZulu = "Kizulu";
+  texts.fromSelfToSotho = "Kisotho";
+  texts.fromSelfToEthiopia = "Uhabeshi";
+  texts.fromSelfToAmharic = "Kiamhari";
+  texts.fromSelfToWolaytta = "Kiwolaytta";
+  texts.fromSelfToDinka = "Kidinka";
+  texts.fromSelfToAlgerian = "Kialjeria";
+  texts.fromSelfToKabyle = "Kikabili";
+  texts.fromSelfToCongo = "Kongo";
+  texts.fromSelfToEwe = "Kiewe";
+  texts.fromSelfToSwahili = "Kiswahili";
+  texts.fromSelfToMorocco = "Moroko";
+  texts.fromSelfToSomalian = "Kisomali";
+  texts.fromSelfToShona = "Kiingereza";
+  texts.fromSelfToMadagascar = "Madagaska";
+  texts.fromSelfToBurmese = "Kiburma";
+  texts.fromSelfToNepali = "Kinepali";
+  texts.fromSelfToFilipino = "Ufilipino";
+  texts.fromSelfToCebuano = "Kisebuano";
+  texts.fromSelfToTagalog = "Kitagalogi";
+  texts.fromSelfToTausug = "Kitausug";
+  texts.fromSelfToExtinct = "Zilizotoweka";
+  texts.fromSelfToCambodianKhmer = "Kikambodia";
+  texts.fromSelfToGuatemalian = "Kiguatemala";
+  texts.fromSelfToKiche = "Kikiche";
+  texts.fromSelfToQeqchi = "Kikekchi";
+  texts.fromSelfToRomani = "Kiromani";
+  texts.fromSelfToQuechuan = "Kikechua";
+  texts.fromSelfToNewZealand = "Nyuzilandi";
+  texts.fromSelfToKurdish = "Kikurdi";
+  texts.fromSelfToKazakhstan = "Kazakistani";
+  texts.fromSelfToHaitian = "Kihaiti";
+  texts.fromSelfToBengali = "Kibengali";
+  texts.fromSelfToPunjabi = "Kipunjabi";
+  texts.fromSelfToUrdu = "Kiurdu";
+  texts.fromSelfToArabic = "Kiarabu NAV";
+  texts.fromSelfToPersian = "Kiajemi";
+  texts.fromSelfToPersianDari = "Kiajemi Dari";
+  texts.fromSelfToThai = "Kithai";
+  texts.fromSelfToIndonesian = "Kiindonesia";
+  texts.fromSelfToVietnamese = "Kivietinamu";
+  texts.fromSelfToChinese = "Kichina";
+  texts.fromSelfToChineseSimplified = "Kichina Kilichorahisishwa";
+  texts.fromSelfToChineseTraditional = "Kichina cha Jadi";
+  texts.fromSelfToJapanese = "Kijapani";
+  texts.fromSelfToKorean = "Kikorea";
+  texts.fromSelfToEnglish = "Kiingereza";
+  texts.fromSelfToEnglishASV = "Kiingereza ASV";
+  texts.fromSelfToEnglishESV = "Kiingereza ESV";
+  texts.fromSelfToEnglishKJ = "Kiingereza KJ";
+  texts.fromSelfToEnglishNASB = "Kiingereza NASB";
+  texts.fromSelfToEnglishNIV = "Kiingereza NIV";
+  texts.fromSelfToEnglishNKJ = "Kiingereza NKJ";
+  texts.fromSelfToEnglishNLT = "Kiingereza NLT";
+  texts.fromSelfToAramaic = "Kiaramu";
+  texts.fromSelfToLatin = "Kilatini";
+  texts.fromSelfToEsperanto = "Kiesperanto";
+  texts.fromSelfToCoptic = "Kikopti";
+  texts.fromSelfToCopticSahidic = "Kikopti Kisahidi";
+  texts.fromSelfToGambian = "Kigambia";
+  texts.fromSelfToZarma = "Kizarma";
+  texts.fromSelfToWolof = "Kiwolofu";
+  texts.fromSelfToNiger = "Kinigeria";
+  texts.fromSelfToNahuatl = "Kinahuatl";
+  texts.fromSelfToWelsh = "Kiwelisi";
+  texts.fromSelfToDutch = "Kiholanzi";
+  texts.fromSelfToDanish = "Kideni";
+  texts.fromSelfToJamaican = "Kijamaika";
+  texts.fromSelfToGermanSchlachter1951 = "Kijerumani Schlachter";
+  texts.fromSelfToGermanElber1905 = "Kijerumani Elber";
+  texts.fromSelfToGermanLuther1912 = "Kijerumani Luther";
+  texts.fromSelfToItalianLaNuovaDiodati = "Kiitaliano La Nuova Diodati";
+  texts.fromSelfToItalianRiveduta = "Kiitaliano Riveduta";
+  texts.fromSelfToFrenchDarby = "Kifaransa Darby";
+  texts.fromSelfToFrenchVigouroux = "Kifaransa Vigouroux";
+  texts.fromSelfToFrenchJerusalem = "Kifaransa Jerusalem";
+  texts.fromSelfToCzechEkumenicky = "Kicheki Ekumenicky";
+  texts.fromSelfToCzechKralichka1613 = "Kicheki Kralichka";
+  texts.fromSelfToCzechKralichka1998 = "Kicheki Kralichka";
+  texts.fromSelfToPolishGdansk = "Kipolandi";
+  texts.fromSelfToSerbianLatin = "Kiserbia Kilatini";
+  texts.fromSelfToBulgarian1914 = "Kibulgaria";
+  texts.fromSelfToAzerbaijanSouth = "Kiazabajani Kusini";
+  texts.fromSelfToSlovenian1882 = "Kislovenia";
+  texts.fromSelfToSwedishFolk = "Kiswidi cha Watu";
+  texts.fromSelfToSwedish1873 = "Kiswidi";
+  texts.fromSelfToLatvianGluck = "Kilatvia Gluck";
+  texts.fromSelfToHungarianKaroli = "Kihungaria Karoli";
+  texts.fromSelfToFinnish1992 = "Kifini";
+  texts.fromSelfToFinnish1776 = "Kifini";
+  texts.fromSelfToNorwegian1921 = "Kinorwe";
+  texts.fromSelfToGreekGNT = "Kigiriki GNT";
+  texts.fromSelfToGreekModern1904 = "Kigiriki cha Kisasa";
+  texts.fromSelfToGreekModernFPB = "Kigiriki";
+  texts.fromSelfToDutch2007 = "Kiholanzi";
+  texts.fromSelfToDutch1939 = "Kiholanzi";
+  texts.languageCode = "sw";
+  texts.bibleNameInOwnLanguage = "Biblia Takatifu";
+  texts.bibleOneYearTitle = "Biblia kwa mwaka mmoja";
+  texts.pageDescription_BibleOneYear = " Soma Biblia kwa mwaka mmoja";
+  texts.pageKeywords_BibleOneYear = ",Soma, Biblia, katika, moja, mwaka";
+  texts.searchText = "Tafuta";
+  texts.searchOldTestamentText = "Agano la Kale";
+  texts.searchNewTestamentText = "Agano Jipya";
+  texts.pageDescription_SearchPage = " : Tafuta katika Biblia nzima";
+  texts.pageKeywords_SearchPage = ",tafuta,yote,biblia";
+  texts.searchNothingFound = "Hakuna kilichopatikana";
+  texts.allText = "Yote";
+  texts.pageDescription_MainPage = " Soma na usikilize Biblia kwa sauti. Zaidi ya Biblia 100 bure";
+  texts.pageKeywords_MainPage =
+      "Biblia, soma, sauti bure, tafuta, Biblia kwa mwaka mmoja, mpango wa kusoma, aya ya siku, lugha 100 +";
+  texts.verseOfTheDay = "Aya ya Siku";
+  texts.donateText = "Changia";
+  texts.contactUsText = "Wasiliana Nasi";
+  texts.homeText = "Nyumbani";
+  texts.shareText = "Shiriki";
+  texts.resourcesText = "Jifunze";
+  texts.AppsText = "Programu";
+  texts.infoText = "Taarifa";
+  texts.audioDescription = "Sikiliza Sauti";
+  texts.submitText = "Tuma";
+  texts.clearDeleteText = "Futa";
+  texts.searchFound = "Imepatikana";
+  texts.searchFoundInMultiple = "katika vitabu kadhaa.";
+  texts.searchWholeWord = "Kifungu Kizima";
+  texts.searchPartialWord = "Sehemu ya Kifungu";
+  texts.emptyTextEntered = "Hakuna maandishi";
+  texts.searchNoBooksSelected = "Hakuna kilichochaguliwa";
+  texts.audioVolume = "Kiwango cha Sauti";
+  texts.success = "Imefanikiwa";
+  texts.authorization = "Uidhinishaji";
+  texts.notAuthorized = "Hujaidhinishwa";
+  texts.accountAlreadyExsists = "Akaunti tayari ipo";
+  texts.accountDoesNotExsist = "Akaunti haipo";
+  texts.newAccountCreation = "Kuunda akaunti mpya";
+  texts.clickOnLinkToConfirmAccount = "Tafadhali bofya kiungo ili kuthibitisha akaunti yako";
+  texts.pleaseEnterPassword = "Tafadhali weka nenosiri";
+  texts.newPasswordSaved = "Nenosiri jipya limehifadhiwa";
+  texts.pleaseCheckYourEmail = "Tafadhali angalia barua pepe yako";
+  texts.emailSent = "Barua pepe imetumwa";
+  texts.cannotCofirmEmail = "Haiwezekani kuthibitisha barua pepe";
+  texts.pleaseEnterValidEmail = "Tafadhali weka barua pepe halali";
+  texts.youAreSignedIn = "Umeingia";
+  texts.pleaseSignIn = "Tafadhali ingia";
+  texts.signIn = "Ingia";
+  texts.signOut = "Toka";
+  texts.signUp = "Jisajili";
+  texts.incorrectPassword = "Nenosiri si sahihi";
+  texts.forgotPassword = "Umesahau Nenosiri";
+  texts.passwordText = "Nenosiri";
+  texts.passwordReset = "Kuweka Upya Nenosiri";
+  texts.clickOnLinkResetPassword = "Bofya kiungo ili kupata nenosiri jipya";
+  texts.enterNewPassword = "Weka Nenosiri Jipya";
+  texts.enterText = "Ingiza";
+  texts.signInToChangeSettings = "Tafadhali ingia ili kubadilisha mipangilio";
+  texts.verseOfDayTitle = "Aya ya Siku";
+  texts.verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Aya ya leo";
+  texts.verseOfDayKeywords = ",aya,siku,ya leo,kwa,leo";
+  texts.donationPageDescription = " Mchango wako unakwenda kwa " TIRSEL_SITE_NAME " kupitia Paypal na Bitcoin";
+  texts.donationPageKeywords = ",Windows 10, android, Paypal, Bitcoin";
+  texts.donationBody =
+      "Unaweza kuchangia " TIRSEL_SITE_NAME
+      " kwa vitufe vya Paypal, Bitcoin au Ethereum. Kiasi chochote kinakaribishwa. Michango inatumika kutunza "
+      "tovuti " TIRSEL_SITE_ADDRESS " na programu za Windows 10 na Android. Asante kwa msaada wako.";
+  texts.contactUsPageTitle = "Wasiliana Nasi - Barua pepe " TIRSEL_SITE_NAME;
+  texts.contactUsPageDescription = " Tutumie barua pepe";
+  texts.contactUsPageKeywords = ",barua pepe,changia,msaada";
+  texts.contactUsBody1 = "Ikiwa una maswali unaweza kututumia barua pepe kwa anwani yetu:";
+  texts.emailDontDeleteSubject = "Tafadhali usifute kichwa cha ujumbe.";
+  texts.settingsPageVerse1 = "Kwa maana Mungu ni shahidi wangu, ninayemtumikia kwa roho yangu katika Injili ya Mwanawe";
+  texts.settingsPageVerse2 = "Nikiomba kwamba kwa njia yoyote sasa hatimaye nifanikiwe kuja kwenu";
+  setMonthNames(texts, 1,
+                {"Januari", "Februari", "Machi", "Aprili", "Mei", "Juni", "Julai", "Agosti", "Septemba", "Oktoba",
+                 "Novemba", "Desemba"});  // months 1-12
+  setBookNames(
+      texts, 1,
+      {"Mwanzo", "Kutoka", "Walawi", "Hesabu", "Kumbukumbu la Sheria", "Yoshua", "Waamuzi", "Ruthu", "1 Samueli",
+       "2 Samueli", "1 Wafalme", "2 Wafalme", "1 Mambo ya Nyakati", "2 Mambo ya Nyakati"});  // books 1-14
+  setBookNames(texts, 16,
+               {"Nehemia", "Esta", "Yobu", "Zaburi", "Methali", "Mhubiri", "Hekima", "Isaya", "Yeremia", "Maombolezo",
+                "Ezekieli", "Danieli"});  // books 16-27
+  setBookNames(texts, 29,
+               {"Yoeli",
+                "Amosi",
+                "Obadia",
+                "Yona",
+                "Mika",
+                "Nahumu",
+                "Habakuki",
+                "Sefania",
+                "Hagai",
+                "Zekaria",
+                "Malaki",
+                "Matthayo",
+                "Marko",
+                "Luka",
+                "Yohane",
+                "Matendo ya Mitume",
+                "Waroma",
+                "1 Wakorinto",
+                "2 Wakorinto",
+                "Wagalatia",
+                "Waefeso",
+                "Wafilipi",
+                "Wakolosai",
+                "1 Wathesalonike",
+                "2 Wathesalonike",
+                "1 Timotheo",
+                "2 Timotheo",
+                "Tito",
+                "Filemoni",
+                "Waebrania",
+                "Yakobo",
+                "1 Petro",
+                "2 Petro",
+                "1 Yohane",
+                "2 Yohane",
+                "3 Yohane",
+                "Yuda",
+                "Ufunuo wa Yohane"});  // books 29-66
+  setShortBookNames(texts, 1,
+                    {"Mwa", "Kut", "Wal", "Hes", "Kum", "Yos", "Waa", "Rut", "1Sa", "2Sa", "1 Wa", "2 Wa", "1Nya",
+                     "2Nya"});                                                                            // books 1-14
+  setShortBookNames(texts, 17, {"Est", "Yob", "Zab", "Met", "Mhu", "Hek"});                               // books 17-22
+  setShortBookNames(texts, 24, {"Yer", "Mao"});                                                           // books 24-25
+  setShortBookNames(texts, 29, {"Yoe", "Amo", "Oba", "Yon", "Mik"});                                      // books 29-33
+  setShortBookNames(texts, 36, {"Sef", "Hag", "Zek"});                                                    // books 36-38
+  setShortBookNames(texts, 40, {"Mat", "Mar", "Luk", "Yoh", "MaMi", "War", "1Ko", "2Ko"});                // books 40-47
+  setShortBookNames(texts, 49, {"Efe", "Flp", "Kol"});                                                    // books 49-51
+  setShortBookNames(texts, 54, {"1Ti", "2Ti"});                                                           // books 54-55
+  setShortBookNames(texts, 57, {"Flm", "Ebr", "Yak", "1Pe", "2Pe", "1Yo", "2Yo", "3Yo", "Yud", "UfYo"});  // books 57-66
+  return texts;
+}();
 
 }  // namespace tirsel::groups

@@ -1,390 +1,261 @@
-// Texts of the Welsh group (Welsh): Welsh.
+// Texts of the Welsh group (Welsh): Welsh. The texts not set here are the default group's.
 #include "groups.hpp"
+#include "groups/Default.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Welsh{
-    .fromSelfToArmenian = "Armeneg",
-    .fromSelfToMalaysian = "Maleieg",
-    .fromSelfToPapuaNewGuinea = "Papua Gini Newydd",
-    .fromSelfToRussianSynodal = "Rwseg Synodal",
-    .fromSelfToRussianRUVZ = "Rwseg RUVZ",
-    .fromSelfToRussianCARS = "Rwseg CARS",
-    .fromSelfToBelarusian = "Belarwseg",
-    .fromSelfToUkrainian = "Wcreineg",
-    .fromSelfToPolish = "Pwyleg",
-    .fromSelfToSerbian = "Serbeg",
-    .fromSelfToBulgarian = "Bwlgareg",
-    .fromSelfToSlovakian = "Slofaceg",
-    .fromSelfToCzech = "Tsieceg",
-    .fromSelfToRomanian = "Rwmaneg",
-    .fromSelfToAzerbaijan = "Aserbaijaneg",
-    .fromSelfToAlbanian = "Albaneg",
-    .fromSelfToSlovenian = "Slofeneg",
-    .fromSelfToCroatian = "Croateg",
-    .fromSelfToEstonian = "Estoneg",
-    .fromSelfToLatvian = "Latfieg",
-    .fromSelfToLithuanian = "Lithwaneg",
-    .fromSelfToHungarian = "Hwngareg",
-    .fromSelfToFinnish = "Ffinneg",
-    .fromSelfToNorwegian = "Norwyeg",
-    .fromSelfToSwedish = "Swedeg",
-    .fromSelfToIcelandic = "Islandeg",
-    .fromSelfToGreek = "Groeg",
-    .fromSelfToHebrew = "Hebraeg",
-    .fromSelfToGerman = "Almaeneg",
-    .fromSelfToGerman1545 = "Almaeneg",
-    .fromSelfToFrench = "Ffrangeg",
-    .fromSelfToBasque = "Basgeg",
-    .fromSelfToItalian = "Eidaleg",
-    .fromSelfToSpanish = "Sbaeneg",
-    .fromSelfToPortuguese = "Portiwgaleg",
-    .fromSelfToTurkish = "Twrceg",
-    .fromSelfToIndia = "Indiaidd",
-    .fromSelfToHindi = "Hindi",
-    .fromSelfToHindiERV = "Hindi",
-    .fromSelfToGujarati = "Gujarati",
-    .fromSelfToKannada = "Kannada",
-    .fromSelfToMalayalam = "Malayalam",
-    .fromSelfToMarathi = "Marathi",
-    .fromSelfToOdia = "\u041Edia",
-    .fromSelfToTamil = "Tamil",
-    .fromSelfToTelugu = "Telugu",
-    .fromSelfToAfrikaans = "Afrikaans",
-    .fromSelfToNdebele = "Ndebele",
-    .fromSelfToXhosa = "Xhosa",
-    .fromSelfToZulu = "Zulu",
-    .fromSelfToSotho = "Sotho",
-    .fromSelfToEthiopia = "Ethiopia",
-    .fromSelfToAmharic = "Amhareg",
-    .fromSelfToWolaytta = "Wolaytta",
-    .fromSelfToDinka = "Dinka",
-    .fromSelfToAlgerian = "Algeriaidd",
-    .fromSelfToKabyle = "Cabileg",
-    .fromSelfToCongo = "Congo",
-    .fromSelfToEwe = "Ewe",
-    .fromSelfToSwahili = "Swahili",
-    .fromSelfToMorocco = "Moroco",
-    .fromSelfToSomalian = "Somaleg",
-    .fromSelfToShona = "Shona",
-    .fromSelfToMadagascar = "Madagasgar",
-    .fromSelfToBurmese = "Byrmaneg",
-    .fromSelfToNepali = "Nepaleg",
-    .fromSelfToFilipino = "Ynysoedd y Philipinau",
-    .fromSelfToCebuano = "Cebuano",
-    .fromSelfToTagalog = "Tagalog",
-    .fromSelfToTausug = "Tausug",
-    .fromSelfToExtinct = "Diflanedig",
-    .fromSelfToCambodianKhmer = "Cambodieg",
-    .fromSelfToGuatemalian = "Gwatemalaidd",
-    .fromSelfToKiche = "Kiche",
-    .fromSelfToQeqchi = "Qeqchi",
-    .fromSelfToRomani = "Romani",
-    .fromSelfToQuechuan = "Quechua",
-    .fromSelfToNewZealand = "Seland Newydd",
-    .fromSelfToKurdish = "Cwrdeg",
-    .fromSelfToKazakhstan = "Casachstan",
-    .fromSelfToHaitian = "Creol Haiti",
-    .fromSelfToBengali = "Bengali",
-    .fromSelfToPunjabi = "Pwnjabeg",
-    .fromSelfToUrdu = "Urdu",
-    .fromSelfToArabic = "Arabeg NAV",
-    .fromSelfToPersian = "Perseg",
-    .fromSelfToPersianDari = "Perseg Dari",
-    .fromSelfToThai = "Thai",
-    .fromSelfToIndonesian = "Indoneseg",
-    .fromSelfToVietnamese = "Fietnameg",
-    .fromSelfToChinese = "Tsieineeg",
-    .fromSelfToChineseSimplified = "Tsieineeg Syml",
-    .fromSelfToChineseTraditional = "Tsieineeg Traddodiadol",
-    .fromSelfToJapanese = "Japaneeg",
-    .fromSelfToKorean = "Coreeg",
-    .fromSelfToEnglish = "Saesneg",
-    .fromSelfToEnglishASV = "Saesneg ASV",
-    .fromSelfToEnglishESV = "Saesneg ESV",
-    .fromSelfToEnglishKJ = "Saesneg KJ",
-    .fromSelfToEnglishNASB = "Saesneg NASB",
-    .fromSelfToEnglishNIV = "Saesneg NIV",
-    .fromSelfToEnglishNKJ = "Saesneg NKJ",
-    .fromSelfToEnglishNLT = "Saesneg NLT",
-    .fromSelfToAramaic = "Aramaeg",
-    .fromSelfToLatin = "Lladin",
-    .fromSelfToEsperanto = "Esperanto",
-    .fromSelfToCoptic = "Copteg",
-    .fromSelfToCopticSahidic = "Copteg Sahidig",
-    .fromSelfToGambian = "Gambiaidd",
-    .fromSelfToZarma = "Zarma",
-    .fromSelfToWolof = "Wolof",
-    .fromSelfToNiger = "Nigeriaidd",
-    .fromSelfToNahuatl = "Nahuatl",
-    .fromSelfToWelsh = "Cymraeg",
-    .fromSelfToDutch = "Iseldireg",
-    .fromSelfToDanish = "Daneg",
-    .fromSelfToJamaican = "Jamaicaidd",
-    .fromSelfToGermanSchlachter1951 = "Almaeneg Schlachter",
-    .fromSelfToGermanElber1905 = "Almaeneg Elber",
-    .fromSelfToGermanLuther1912 = "Almaeneg Luther",
-    .fromSelfToItalianLaNuovaDiodati = "Eidaleg La Nuova Diodati",
-    .fromSelfToItalianRiveduta = "Eidaleg Riveduta",
-    .fromSelfToFrenchDarby = "Ffrangeg Darby",
-    .fromSelfToFrenchVigouroux = "Ffrangeg Vigouroux",
-    .fromSelfToFrenchJerusalem = "Ffrangeg Jerwsalem",
-    .fromSelfToCzechEkumenicky = "Tsieceg Ekumenicky",
-    .fromSelfToCzechKralichka1613 = "Tsieceg Kralichka",
-    .fromSelfToCzechKralichka1998 = "Tsieceg Kralichka",
-    .fromSelfToPolishGdansk = "Pwyleg",
-    .fromSelfToSerbianLatin = "Serbeg Lladin",
-    .fromSelfToBulgarian1914 = "Bwlgareg",
-    .fromSelfToAzerbaijanSouth = "Aserbaijaneg y De",
-    .fromSelfToSlovenian1882 = "Slofeneg",
-    .fromSelfToSwedishFolk = "Swedeg y Werin",
-    .fromSelfToSwedish1873 = "Swedeg",
-    .fromSelfToLatvianGluck = "Latfieg Gluck",
-    .fromSelfToHungarianKaroli = "Hwngareg Karoli",
-    .fromSelfToFinnish1992 = "Ffinneg",
-    .fromSelfToFinnish1776 = "Ffinneg",
-    .fromSelfToNorwegian1921 = "Norwyeg",
-    .fromSelfToGreekGNT = "Groeg GNT",
-    .fromSelfToGreekModern1904 = "Groeg Modern",
-    .fromSelfToGreekModernFPB = "Groeg",
-    .fromSelfToDutch2007 = "Iseldireg",
-    .fromSelfToDutch1939 = "Iseldireg",
-    .fromSelfToDanish1819 = "Daneg",
-    .fromSelfToEnglishAmplified = "Saesneg Amplified",
-    .fromSelfToEnglishDarby = "Saesneg Darby",
-    .fromSelfToSpanish1989 = "Sbaeneg",
-    .fromSelfToSpanish1569 = "Sbaeneg",
-    .fromSelfToPortugueseAlmeida1753 = "Portiwgaleg Almeida",
-    .fromSelfToPortugueseAlmeida1628 = "Portiwgaleg Almeida",
-    .fromSelfToPortugueseVFL = "Portiwgaleg VFL",
-    .fromSelfToPortugueseCap = "Portiwgaleg Cap",
-    .fromSelfToPapuaNewGuineaTokPisin = "Papua Gini Newydd Tok Pisin",
-    .fromSelfToTurkishHADI = "Twrceg HADI",
-    .fromSelfToNepaliTamang = "Nepaleg Tamang",
-    .fromSelfToCambodianKhmer2012 = "Khmer",
-    .fromSelfToAmharicTigrinya = "Amhareg Tigrinya",
-    .fromSelfToAmharicDawro = "Amhareg Dawro",
-    .fromSelfToAmharicGamo = "Amhareg Gamo",
-    .fromSelfToAmharicGofa = "Amhareg Gofa",
-    .fromSelfToBengali2017 = "Bengali",
-    .fromSelfToUrdu2017 = "Urdu",
-    .fromSelfToArabicSVD = "Arabeg SVD",
-    .fromSelfToIndonesianVMD = "Indoneseg VMD",
-    .fromSelfToIndonesianTL = "Indoneseg TL",
-    .fromSelfToIndonesianBIS = "Indoneseg BIS",
-    .fromSelfToVietnameseNVB = "Fietnameg NVB",
-    .fromSelfToVietnameseERV = "Fietnameg ERV",
-    .fromSelfToChineseSimplifiedNew = "Tsieineeg Syml Newydd",
-    .fromSelfToChineseTraditionalNew = "Tsieineeg Traddodiadol Newydd",
-    .fromSelfToChineseTraditionalERV = "Tsieineeg Traddodiadol ERV",
-    .fromSelfToJapanese1965 = "Japaneeg",
-    .fromSelfToKoreanAEB = "Coreeg AEB",
-    .fromSelfToKoreanKLB = "Coreeg KLB",
-    .fromSelfToKoreanTKV = "Coreeg TKV",
-    .languageCode = "cy",
-    .bibleNameInOwnLanguage = "Beibl Sanctaidd",
-    .textFont_For_Website = "Segoe WP SemiLight",
-    .bibleOneYearTitle = "Beibl mewn blwyddyn",
-    .pageDescription_BibleOneYear = " Darllenwch y Beibl mewn blwyddyn",
-    .pageKeywords_BibleOneYear = ",darllen, Beibl, mewn, un, blwyddyn",
-    .searchText = "Chwilio",
-    .searchOldTestamentText = "Hen Destament",
-    .searchNewTestamentText = "Testament Newydd",
-    .pageDescription_SearchPage = " : Chwilio'r Beibl cyfan",
-    .pageKeywords_SearchPage = ",chwilio,y cyfan,beibl",
-    .searchNothingFound = "Ni chafwyd dim",
-    .allText = "Y cyfan",
-    .pageDescription_MainPage = " Darllenwch a gwrandewch ar y Beibl ar sain. Mwy na 100 o Feiblau am ddim",
-    .pageKeywords_MainPage = "Beibl, darllen, sain am ddim, chwilio, beibl mewn blwyddyn, cynllun darllen, adnod y dydd, 100 + o ieithoedd",
-    .verseOfTheDay = "Adnod y Dydd",
-    .donateText = "Cyfrannu",
-    .contactUsText = "Cysylltu â Ni",
-    .homeText = "Hafan",
-    .shareText = "Rhannu",
-    .resourcesText = "Astudio",
-    .AppsText = "Apiau",
-    .infoText = "Gwybodaeth",
-    .audioDescription = "Gwrando ar Sain",
-    .submitText = "Anfonwch",
-    .clearDeleteText = "Clirio",
-    .searchFound = "Canfuwyd",
-    .searchFoundInMultiple = "mewn sawl llyfr.",
-    .searchWholeWord = "Ymadrodd Cyfan",
-    .searchPartialWord = "Rhan o Ymadrodd",
-    .emptyTextEntered = "Dim testun",
-    .searchNoBooksSelected = "Does dim wedi'i ddewis",
-    .audioVolume = "Cyfrol Sain",
-    .success = "Llwyddiant",
-    .authorization = "Awdurdodi",
-    .notAuthorized = "Heb eich awdurdodi",
-    .accountAlreadyExsists = "Mae'r cyfrif yn bodoli eisoes",
-    .accountDoesNotExsist = "Nid yw'r cyfrif yn bodoli",
-    .newAccountCreation = "Creu cyfrif newydd",
-    .clickOnLinkToConfirmAccount = "Cliciwch ar y ddolen i gadarnhau eich cyfrif",
-    .pleaseEnterPassword = "Rhowch gyfrinair",
-    .newPasswordSaved = "Cadwyd y cyfrinair newydd",
-    .pleaseCheckYourEmail = "Gwiriwch eich e-bost",
-    .emailSent = "Anfonwyd yr e-bost",
-    .cannotCofirmEmail = "Methu cadarnhau'r e-bost",
-    .pleaseEnterValidEmail = "Rhowch gyfeiriad e-bost dilys",
-    .youAreSignedIn = "Rydych wedi mewngofnodi",
-    .pleaseSignIn = "Mewngofnodwch",
-    .signIn = "Mewngofnodi",
-    .signOut = "Allgofnodi",
-    .signUp = "Cofrestru",
-    .incorrectPassword = "Cyfrinair anghywir",
-    .forgotPassword = "Wedi Anghofio'r Cyfrinair",
-    .passwordText = "Cyfrinair",
-    .passwordReset = "Ailosod Cyfrinair",
-    .clickOnLinkResetPassword = "Cliciwch ar y ddolen i gael cyfrinair newydd",
-    .enterNewPassword = "Rhowch Gyfrinair Newydd",
-    .enterText = "Mynd i mewn",
-    .signInToChangeSettings = "Mewngofnodwch i newid y gosodiadau",
-    .verseOfDayTitle = "Adnod y Dydd",
-    .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Adnod ar gyfer heddiw",
-    .verseOfDayKeywords = ",adnod,dydd,ar gyfer heddiw,ar gyfer,heddiw",
-    .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
-    .donationPageDescription = " Mae eich rhodd yn mynd i " TIRSEL_SITE_NAME " drwy Paypal a Bitcoin",
-    .donationPageKeywords = ",rhodd, Windows, android, Paypal, Bitcoin",
-    .donationBody = "Gallwch gyfrannu i " TIRSEL_SITE_NAME " gyda'r botymau Paypal, Bitcoin neu Ethereum. Mae croeso i unrhyw swm. Mae'r rhoddion yn mynd at gynnal y wefan " TIRSEL_SITE_ADDRESS " a'r rhaglenni Windows 10 ac Android. Diolch am eich help.",
-    .contactUsPageTitle = "Cysylltu â Ni - E-bost " TIRSEL_SITE_NAME,
-    .contactUsPageDescription = " Anfonwch e-bost atom",
-    .contactUsPageKeywords = ",e-bost,cyfrannu,help",
-    .contactUsBody1 = "Os oes gennych gwestiynau, gallwch anfon e-bost atom i'n cyfeiriad:",
-    .emailDontDeleteSubject = "Peidiwch â dileu'r pwnc, os gwelwch yn dda.",
-    .monthArray = {"Ionawr", "Chwefror", "Mawrth", "Ebrill", "Mai", "Mehefin", "Gorffennaf", "Awst", "Medi", "Hydref", "Tachwedd", "Rhagfyr"},
-    .bookName = {
-        "Genesis", "Exodus", "Lefiticus", "Numeri", "Deuteronomium", "Josua",  // 1-6
-        "Barnwyr", "Ruth", "1 Samuel", "2 Samuel", "1 Brenhinoedd", "2 Brenhinoedd",  // 7-12
-        "1 Cronicl", "2 Cronicl", "Ezra", "Nehemeia", "Esther", "Job",  // 13-18
-        "Salmau", "Diarhebion", "Pregethwr", "Caniad Solomon", "Eseia", "Jeremeia",  // 19-24
-        "Galarnad", "Eseciel", "Daniel", "Hosea", "Joel", "Amos",  // 25-30
-        "Obadeia", "Jona", "Micha", "Nahum", "Habacuc", "Seffaneia",  // 31-36
-        "Haggai", "Sechareia", "Malachi", "Mathew", "Marc", "Luc",  // 37-42
-        "Ioan", "Actau'r Apostolion", "Rhufeiniaid", "1 Corinthiaid", "2 Corinthiaid", "Galatiaid",  // 43-48
-        "Effesiaid", "Philipiaid", "Colosiaid", "1 Thesaloniaid", "2 Thesaloniaid", "1 Timotheus",  // 49-54
-        "2 Timotheus", "Titus", "Philemon", "Hebreaid", "Iago", "1 Pedr",  // 55-60
-        "2 Pedr", "1 Ioan", "2 Ioan", "3 Ioan", "Jwdas", "Datguddiad Ioan",  // 61-66
-    },
-    .shortBookName = {
-        "Gen", "Exo", "Lef", "Num", "Deut", "Josu", "Bar", "Ruth", "1Sam", "2Sam", "1Bre",  // 1-11
-        "2Bre", "1Cr", "2Cr", "Ezra", "Neh", "Esth", "Job", "Sal", "Diar", "Preg", "Can",  // 12-22
-        "Ese", "Jer", "Gal", "Ese", "Dan", "Hos", "Joel", "Amos", "Oba", "Jona", "Mic",  // 23-33
-        "Nah", "Hab", "Seff", "Hag", "Sech", "Mal", "Math", "Marc", "Luc", "Ioan", "Act",  // 34-44
-        "Rhuf", "1Co", "2Co", "Gal", "Eff", "Phi", "Col", "1Th", "2Th", "1Ti", "2Ti",  // 45-55
-        "Tit", "Phi", "Heb", "Iago", "1Pe", "2Pe", "1Io", "2Io", "3Io", "Jwd", "DaIo",  // 56-66
-    },
-    .enterTextHere = "Enter text here",
-    .save = "Save",
-    .books = "Books",
-    .noBooksSelected = "No books are selected",
-    .selected = "Selected",
-    .notEnoughCharacters = "Not enough letters",
-    .calculating = "Calculating",
-    .settings = "Settings",
-    .foundIn = "in",
-    .clearAll = "Clear All",
-    .shuffle = "Shuffle",
-    .instructions = "Instructions",
-    .rateApp = "Rate App",
-    .today = "Today",
-    .fullScreen = "Full Screen",
-    .playlist = "Playlist",
-    .notesList = "Notes List",
-    .copyVerses = "Copy Verses",
-    .feedback = "Feedback",
-    .highlight = "Highlight",
-    .addNote = "Add Note",
-    .setBookmark = "Set Bookmark",
-    .share = "Share",
-    .download_Languages = "Download / Languages",
-    .pinToStart = "Pin to Start",
-    .copyWholeChapter = "Copy whole chapter",
-    .recent = "Recent",
-    .bookmarks = "Bookmarks",
-    .addedToPlaylist = "Added to playlist",
-    .audio = "Audio",
-    .find = "Find",
-    .deleteRecentActivity = "Delete activity?",
-    .selectOneAtATime = "Select one at a time",
-    .noteAdded = "Note Added",
-    .deleted = "Deleted",
-    .okText = "Ok",
-    .copied = "Copied",
-    .attention = "Attention",
-    .yesText = "Yes",
-    .noText = "No",
-    .firstMessage = "Click on the book to open more books. For more information please watch the tutorial.",
-    .noConnection = "Please connect to the internet",
-    .favoritesAddOrRemove = "Add or Delete?",
-    .favoritesYesNo = "Yes to make it your favorite book or no to delete",
-    .favoritesTutorialMessage = "Here you can press and hold down on any book to make it your favorite. This helps with finding your favorite book from the books list.",
-    .deleteThisNote = "Delete this note?",
-    .cancel = "Cancel",
-    .canceled = "Canceled",
-    .error = "Error",
-    .addedToStartScreen = "Added to start screen",
-    .tapOnFolderAddBookmark = "Tap on the folder to add to the folder",
-    .loadingText = "Loading",
-    .enterFolderName = "Enter folder name",
-    .rename = "Rename",
-    .folderNameExsists = "Name of this folder already exists",
-    .folderIsEmpty = "Your folder is empty",
-    .addedVersesToFolder = "Added verses to your folder",
-    .newFolder = "New Folder",
-    .wasCreated = "was created",
-    .renamed = "Renamed",
-    .folderTo = "to",
-    .emptyAddBookmark = "Empty, try adding a bookmark",
-    .clickHere = "Tap here",
-    .needRestart = "You need to restart this app",
-    .cropImage = "Crop Image",
-    .panelColor = "Panel Color",
-    .numberColor = "Number Color",
-    .verseColor = "Verse Color",
-    .backgroundColor = "Background Color",
-    .ourImage = "Our Image",
-    .yourImage = "Your Image",
-    .defaultSettings = "Default Settings",
-    .numberSize = "Number Size",
-    .verseSize = "Verse Size",
-    .numberSizeTextMargin = "Number Margin",
-    .verseSizeTextMargin = "Verse Margin",
-    .verseIndentText = "Verse Indent",
-    .opacityText = "Image Opacity",
-    .opacityPanelText = "Panel Opacity",
-    .fontFamilyNumberPicker = "Number",
-    .fontFamilyVersePicker = "Verse",
-    .settingsPageVerse1 = "Canys Duw sydd dyst i mi, yr hwn yr wyf yn ei wasanaethu yn fy ysbryd yn yr efengyl",
-    .settingsPageVerse2 = "Gan atolwg, a allai fod un amser bellach y caffwn rwydd hynt",
-    .extras = "Extras",
-    .defaultRestoreMessage = "Are you sure you want to return to default? This will not delete notes, bookmarks and so on but will only reset the settings",
-    .idelDetection = "Dont dim / turn off the screen?",
-    .nightMode = "Night Mode?",
-    .noInternetConnectionSetting = "Turn off connect to the internet message?",
-    .reloadNextChapterAudio = "At the end of audio chapter automatically play next chapter?",
-    .showVerseList = "Show verses when selecting chapter?",
-    .fontWeightExtraBoldText = "Extra Bold",
-    .fontWeightBoldText = "Bold",
-    .fontWeightMediumText = "Medium",
-    .fontWeightNormalText = "Normal",
-    .fontWeightLightText = "Light",
-    .fontWeightExtraLightText = "Extra Light",
-    .fontWeightHeader = "Font Weight",
-    .fontFamilyHeader = "Font Family",
-    .audioSpeedRateText = "Audio Speed:",
-    .close = "Close",
-    .add = "Add",
-    .email = "E-Mail",
-    .downloadBible = "Please download a bible",
-    .download = "Download",
-    .downloading = "Downloading",
-    .switchText = "Switch",
-    .switchBibleTo = "Switch bible to",
-    .translate_Help = "Translation / Help",
-    .languageText = "Iaith",
-    .bibleSelection = "Dewis Beibl",
-};
+constexpr GroupTexts Welsh = [] {
+  GroupTexts texts = Default;
+  texts.fromSelfToArmenian = "Armeneg";
+  texts.fromSelfToMalaysian = "Maleieg";
+  texts.fromSelfToPapuaNewGuinea = "Papua Gini Newydd";
+  texts.fromSelfToRussianSynodal = "Rwseg Synodal";
+  texts.fromSelfToRussianRUVZ = "Rwseg RUVZ";
+  texts.fromSelfToRussianCARS = "Rwseg CARS";
+  texts.fromSelfToBelarusian = "Belarwseg";
+  texts.fromSelfToUkrainian = "Wcreineg";
+  texts.fromSelfToPolish = "Pwyleg";
+  texts.fromSelfToSerbian = "Serbeg";
+  texts.fromSelfToBulgarian = "Bwlgareg";
+  texts.fromSelfToSlovakian = "Slofaceg";
+  texts.fromSelfToCzech = "Tsieceg";
+  texts.fromSelfToRomanian = "Rwmaneg";
+  texts.fromSelfToAzerbaijan = "Aserbaijaneg";
+  texts.fromSelfToAlbanian = "Albaneg";
+  texts.fromSelfToSlovenian = "Slofeneg";
+  texts.fromSelfToCroatian = "Croateg";
+  texts.fromSelfToEstonian = "Estoneg";
+  texts.fromSelfToLatvian = "Latfieg";
+  texts.fromSelfToLithuanian = "Lithwaneg";
+  texts.fromSelfToHungarian = "Hwngareg";
+  texts.fromSelfToFinnish = "Ffinneg";
+  texts.fromSelfToNorwegian = "Norwyeg";
+  texts.fromSelfToSwedish = "Swedeg";
+  texts.fromSelfToIcelandic = "Islandeg";
+  texts.fromSelfToGreek = "Groeg";
+  texts.fromSelfToHebrew = "Hebraeg";
+  texts.fromSelfToGerman = "Almaeneg";
+  texts.fromSelfToGerman1545 = "Almaeneg";
+  texts.fromSelfToFrench = "Ffrangeg";
+  texts.fromSelfToBasque = "Basgeg";
+  texts.fromSelfToItalian = "Eidaleg";
+  texts.fromSelfToSpanish = "Sbaeneg";
+  texts.fromSelfToPortuguese = "Portiwgaleg";
+  texts.fromSelfToTurkish = "Twrceg";
+  texts.fromSelfToIndia = "Indiaidd";
+  texts.fromSelfToAmharic = "Amhareg";
+  texts.fromSelfToAlgerian = "Algeriaidd";
+  texts.fromSelfToKabyle = "Cabileg";
+  texts.fromSelfToMorocco = "Moroco";
+  texts.fromSelfToSomalian = "Somaleg";
+  texts.fromSelfToMadagascar = "Madagasgar";
+  texts.fromSelfToBurmese = "Byrmaneg";
+  texts.fromSelfToNepali = "Nepaleg";
+  texts.fromSelfToFilipino = "Ynysoedd y Philipinau";
+  texts.fromSelfToExtinct = "Diflanedig";
+  texts.fromSelfToCambodianKhmer = "Cambodieg";
+  texts.fromSelfToGuatemalian = "Gwatemalaidd";
+  texts.fromSelfToQuechuan = "Quechua";
+  texts.fromSelfToNewZealand = "Seland Newydd";
+  texts.fromSelfToKurdish = "Cwrdeg";
+  texts.fromSelfToKazakhstan = "Casachstan";
+  texts.fromSelfToHaitian = "Creol Haiti";
+  texts.fromSelfToPunjabi = "Pwnjabeg";
+  texts.fromSelfToArabic = "Arabeg NAV";
+  texts.fromSelfToPersian = "Perseg";
+  texts.fromSelfToPersianDari = "Perseg Dari";
+  texts.fromSelfToIndonesian = "Indoneseg";
+  texts.fromSelfToVietnamese = "Fietnameg";
+  texts.fromSelfToChinese = "Tsieineeg";
+  texts.fromSelfToChineseSimplified = "Tsieineeg Syml";
+  texts.fromSelfToChineseTraditional = "Tsieineeg Traddodiadol";
+  texts.fromSelfToJapanese = "Japaneeg";
+  texts.fromSelfToKorean = "Coreeg";
+  texts.fromSelfToEnglish = "Saesneg";
+  texts.fromSelfToEnglishASV = "Saesneg ASV";
+  texts.fromSelfToEnglishESV = "Saesneg ESV";
+  texts.fromSelfToEnglishKJ = "Saesneg KJ";
+  texts.fromSelfToEnglishNASB = "Saesneg NASB";
+  texts.fromSelfToEnglishNIV = "Saesneg NIV";
+  texts.fromSelfToEnglishNKJ = "Saesneg NKJ";
+  texts.fromSelfToEnglishNLT = "Saesneg NLT";
+  texts.fromSelfToAramaic = "Aramaeg";
+  texts.fromSelfToLatin = "Lladin";
+  texts.fromSelfToCoptic = "Copteg";
+  texts.fromSelfToCopticSahidic = "Copteg Sahidig";
+  texts.fromSelfToGambian = "Gambiaidd";
+  texts.fromSelfToNiger = "Nigeriaidd";
+  texts.fromSelfToWelsh = "Cymraeg";
+  texts.fromSelfToDutch = "Iseldireg";
+  texts.fromSelfToDanish = "Daneg";
+  texts.fromSelfToJamaican = "Jamaicaidd";
+  texts.fromSelfToGermanSchlachter1951 = "Almaeneg Schlachter";
+  texts.fromSelfToGermanElber1905 = "Almaeneg Elber";
+  texts.fromSelfToGermanLuther1912 = "Almaeneg Luther";
+  texts.fromSelfToItalianLaNuovaDiodati = "Eidaleg La Nuova Diodati";
+  texts.fromSelfToItalianRiveduta = "Eidaleg Riveduta";
+  texts.fromSelfToFrenchDarby = "Ffrangeg Darby";
+  texts.fromSelfToFrenchVigouroux = "Ffrangeg Vigouroux";
+  texts.fromSelfToFrenchJerusalem = "Ffrangeg Jerwsalem";
+  texts.fromSelfToCzechEkumenicky = "Tsieceg Ekumenicky";
+  texts.fromSelfToCzechKralichka1613 = "Tsieceg Kralichka";
+  texts.fromSelfToCzechKralichka1998 = "Tsieceg Kralichka";
+  texts.fromSelfToPolishGdansk = "Pwyleg";
+  texts.fromSelfToSerbianLatin = "Serbeg Lladin";
+  texts.fromSelfToBulgarian1914 = "Bwlgareg";
+  texts.fromSelfToAzerbaijanSouth = "Aserbaijaneg y De";
+  texts.fromSelfToSlovenian1882 = "Slofeneg";
+  texts.fromSelfToSwedishFolk = "Swedeg y Werin";
+  texts.fromSelfToSwedish1873 = "Swedeg";
+  texts.fromSelfToLatvianGluck = "Latfieg Gluck";
+  texts.fromSelfToHungarianKaroli = "Hwngareg Karoli";
+  texts.fromSelfToFinnish1992 = "Ffinneg";
+  texts.fromSelfToFinnish1776 = "Ffinneg";
+  texts.fromSelfToNorwegian1921 = "Norwyeg";
+  texts.fromSelfToGreekGNT = "Groeg GNT";
+  texts.fromSelfToGreekModern1904 = "Groeg Modern";
+  texts.fromSelfToGreekModernFPB = "Groeg";
+  texts.fromSelfToDutch2007 = "Iseldireg";
+  texts.fromSelfToDutch1939 = "Iseldireg";
+  texts.fromSelfToDanish1819 = "Daneg";
+  texts.fromSelfToEnglishAmplified = "Saesneg Amplified";
+  texts.fromSelfToEnglishDarby = "Saesneg Darby";
+  texts.fromSelfToSpanish1989 = "Sbaeneg";
+  texts.fromSelfToSpanish1569 = "Sbaeneg";
+  texts.fromSelfToPortugueseAlmeida1753 = "Portiwgaleg Almeida";
+  texts.fromSelfToPortugueseAlmeida1628 = "Portiwgaleg Almeida";
+  texts.fromSelfToPortugueseVFL = "Portiwgaleg VFL";
+  texts.fromSelfToPortugueseCap = "Portiwgaleg Cap";
+  texts.fromSelfToPapuaNewGuineaTokPisin = "Papua Gini Newydd Tok Pisin";
+  texts.fromSelfToTurkishHADI = "Twrceg HADI";
+  texts.fromSelfToNepaliTamang = "Nepaleg Tamang";
+  texts.fromSelfToAmharicTigrinya = "Amhareg Tigrinya";
+  texts.fromSelfToAmharicDawro = "Amhareg Dawro";
+  texts.fromSelfToAmharicGamo = "Amhareg Gamo";
+  texts.fromSelfToAmharicGofa = "Amhareg Gofa";
+  texts.fromSelfToArabicSVD = "Arabeg SVD";
+  texts.fromSelfToIndonesianVMD = "Indoneseg VMD";
+  texts.fromSelfToIndonesianTL = "Indoneseg TL";
+  texts.fromSelfToIndonesianBIS = "Indoneseg BIS";
+  texts.fromSelfToVietnameseNVB = "Fietnameg NVB";
+  texts.fromSelfToVietnameseERV = "Fietnameg ERV";
+  texts.fromSelfToChineseSimplifiedNew = "Tsieineeg Syml Newydd";
+  texts.fromSelfToChineseTraditionalNew = "Tsieineeg Traddodiadol Newydd";
+  texts.fromSelfToChineseTraditionalERV = "Tsieineeg Traddodiadol ERV";
+  texts.fromSelfToJapanese1965 = "Japaneeg";
+  texts.fromSelfToKoreanAEB = "Coreeg AEB";
+  texts.fromSelfToKoreanKLB = "Coreeg KLB";
+  texts.fromSelfToKoreanTKV = "Coreeg TKV";
+  texts.languageCode = "cy";
+  texts.bibleNameInOwnLanguage = "Beibl Sanctaidd";
+  texts.bibleOneYearTitle = "Beibl mewn blwyddyn";
+  texts.pageDescription_BibleOneYear = " Darllenwch y Beibl mewn blwyddyn";
+  texts.pageKeywords_BibleOneYear = ",darllen, Beibl, mewn, un, blwyddyn";
+  texts.searchText = "Chwilio";
+  texts.searchOldTestamentText = "Hen Destament";
+  texts.searchNewTestamentText = "Testament Newydd";
+  texts.pageDescription_SearchPage = " : Chwilio'r Beibl cyfan";
+  texts.pageKeywords_SearchPage = ",chwilio,y cyfan,beibl";
+  texts.searchNothingFound = "Ni chafwyd dim";
+  texts.allText = "Y cyfan";
+  texts.pageDescription_MainPage = " Darllenwch a gwrandewch ar y Beibl ar sain. Mwy na 100 o Feiblau am ddim";
+  texts.pageKeywords_MainPage =
+      "Beibl, darllen, sain am ddim, chwilio, beibl mewn blwyddyn, cynllun darllen, adnod y dydd, 100 + o ieithoedd";
+  texts.verseOfTheDay = "Adnod y Dydd";
+  texts.donateText = "Cyfrannu";
+  texts.contactUsText = "Cysylltu â Ni";
+  texts.homeText = "Hafan";
+  texts.shareText = "Rhannu";
+  texts.resourcesText = "Astudio";
+  texts.AppsText = "Apiau";
+  texts.infoText = "Gwybodaeth";
+  texts.audioDescription = "Gwrando ar Sain";
+  texts.submitText = "Anfonwch";
+  texts.clearDeleteText = "Clirio";
+  texts.searchFound = "Canfuwyd";
+  texts.searchFoundInMultiple = "mewn sawl llyfr.";
+  texts.searchWholeWord = "Ymadrodd Cyfan";
+  texts.searchPartialWord = "Rhan o Ymadrodd";
+  texts.emptyTextEntered = "Dim testun";
+  texts.searchNoBooksSelected = "Does dim wedi'i ddewis";
+  texts.audioVolume = "Cyfrol Sain";
+  texts.success = "Llwyddiant";
+  texts.authorization = "Awdurdodi";
+  texts.notAuthorized = "Heb eich awdurdodi";
+  texts.accountAlreadyExsists = "Mae'r cyfrif yn bodoli eisoes";
+  texts.accountDoesNotExsist = "Nid yw'r cyfrif yn bodoli";
+  texts.newAccountCreation = "Creu cyfrif newydd";
+  texts.clickOnLinkToConfirmAccount = "Cliciwch ar y ddolen i gadarnhau eich cyfrif";
+  texts.pleaseEnterPassword = "Rhowch gyfrinair";
+  texts.newPasswordSaved = "Cadwyd y cyfrinair newydd";
+  texts.pleaseCheckYourEmail = "Gwiriwch eich e-bost";
+  texts.emailSent = "Anfonwyd yr e-bost";
+  texts.cannotCofirmEmail = "Methu cadarnhau'r e-bost";
+  texts.pleaseEnterValidEmail = "Rhowch gyfeiriad e-bost dilys";
+  texts.youAreSignedIn = "Rydych wedi mewngofnodi";
+  texts.pleaseSignIn = "Mewngofnodwch";
+  texts.signIn = "Mewngofnodi";
+  texts.signOut = "Allgofnodi";
+  texts.signUp = "Cofrestru";
+  texts.incorrectPassword = "Cyfrinair anghywir";
+  texts.forgotPassword = "Wedi Anghofio'r Cyfrinair";
+  texts.passwordText = "Cyfrinair";
+  texts.passwordReset = "Ailosod Cyfrinair";
+  texts.clickOnLinkResetPassword = "Cliciwch ar y ddolen i gael cyfrinair newydd";
+  texts.enterNewPassword = "Rhowch Gyfrinair Newydd";
+  texts.enterText = "Mynd i mewn";
+  texts.signInToChangeSettings = "Mewngofnodwch i newid y gosodiadau";
+  texts.verseOfDayTitle = "Adnod y Dydd";
+  texts.verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Adnod ar gyfer heddiw";
+  texts.verseOfDayKeywords = ",adnod,dydd,ar gyfer heddiw,ar gyfer,heddiw";
+  texts.donationPageDescription = " Mae eich rhodd yn mynd i " TIRSEL_SITE_NAME " drwy Paypal a Bitcoin";
+  texts.donationPageKeywords = ",rhodd, Windows, android, Paypal, Bitcoin";
+  texts.donationBody =
+      "Gallwch gyfrannu i " TIRSEL_SITE_NAME
+      " gyda'r botymau Paypal, Bitcoin neu Ethereum. Mae croeso i unrhyw swm. Mae'r rhoddion yn mynd at gynnal y "
+      "wefan " TIRSEL_SITE_ADDRESS " a'r rhaglenni Windows 10 ac Android. Diolch am eich help.";
+  texts.contactUsPageTitle = "Cysylltu â Ni - E-bost " TIRSEL_SITE_NAME;
+  texts.contactUsPageDescription = " Anfonwch e-bost atom";
+  texts.contactUsPageKeywords = ",e-bost,cyfrannu,help";
+  texts.contactUsBody1 = "Os oes gennych gwestiynau, gallwch anfon e-bost atom i'n cyfeiriad:";
+  texts.emailDontDeleteSubject = "Peidiwch â dileu'r pwnc, os gwelwch yn dda.";
+  texts.settingsPageVerse1 = "Canys Duw sydd dyst i mi, yr hwn yr wyf yn ei wasanaethu yn fy ysbryd yn yr efengyl";
+  texts.settingsPageVerse2 = "Gan atolwg, a allai fod un amser bellach y caffwn rwydd hynt";
+  texts.languageText = "Iaith";
+  texts.bibleSelection = "Dewis Beibl";
+  setMonthNames(texts, 1,
+                {"Ionawr", "Chwefror", "Mawrth", "Ebrill", "Mai", "Mehefin", "Gorffennaf", "Awst", "Medi", "Hydref",
+                 "Tachwedd", "Rhagfyr"});                                                 // months 1-12
+  setBookNames(texts, 3, {"Lefiticus", "Numeri", "Deuteronomium", "Josua", "Barnwyr"});   // books 3-7
+  setBookNames(texts, 11, {"1 Brenhinoedd", "2 Brenhinoedd", "1 Cronicl", "2 Cronicl"});  // books 11-14
+  setBookNames(texts, 16, {"Nehemeia"});
+  setBookNames(texts, 19,
+               {"Salmau", "Diarhebion", "Pregethwr", "Caniad Solomon", "Eseia", "Jeremeia", "Galarnad",
+                "Eseciel"});                              // books 19-26
+  setBookNames(texts, 31, {"Obadeia", "Jona", "Micha"});  // books 31-33
+  setBookNames(texts, 35, {"Habacuc", "Seffaneia"});      // books 35-36
+  setBookNames(texts, 38, {"Sechareia"});
+  setBookNames(texts, 40,
+               {"Mathew", "Marc", "Luc", "Ioan", "Actau'r Apostolion", "Rhufeiniaid", "1 Corinthiaid", "2 Corinthiaid",
+                "Galatiaid", "Effesiaid", "Philipiaid", "Colosiaid", "1 Thesaloniaid", "2 Thesaloniaid", "1 Timotheus",
+                "2 Timotheus"});  // books 40-55
+  setBookNames(texts, 58,
+               {"Hebreaid", "Iago", "1 Pedr", "2 Pedr", "1 Ioan", "2 Ioan", "3 Ioan", "Jwdas",
+                "Datguddiad Ioan"});                                                           // books 58-66
+  setShortBookNames(texts, 2, {"Exo", "Lef"});                                                 // books 2-3
+  setShortBookNames(texts, 5, {"Deut", "Josu", "Bar"});                                        // books 5-7
+  setShortBookNames(texts, 11, {"1Bre", "2Bre", "1Cr", "2Cr"});                                // books 11-14
+  setShortBookNames(texts, 19, {"Sal", "Diar", "Preg", "Can", "Ese"});                         // books 19-23
+  setShortBookNames(texts, 25, {"Gal", "Ese"});                                                // books 25-26
+  setShortBookNames(texts, 31, {"Oba", "Jona"});                                               // books 31-32
+  setShortBookNames(texts, 36, {"Seff", "Hag", "Sech"});                                       // books 36-38
+  setShortBookNames(texts, 40, {"Math", "Marc", "Luc", "Ioan", "Act", "Rhuf", "1Co", "2Co"});  // books 40-47
+  setShortBookNames(texts, 49, {"Eff", "Phi"});                                                // books 49-50
+  setShortBookNames(texts, 54, {"1Ti", "2Ti"});                                                // books 54-55
+  setShortBookNames(texts, 57, {"Phi"});
+  setShortBookNames(texts, 59, {"Iago", "1Pe", "2Pe", "1Io", "2Io", "3Io", "Jwd", "DaIo"});  // books 59-66
+  return texts;
+}();
 
 }  // namespace tirsel::groups

@@ -1,390 +1,222 @@
-// Texts of the Zulu group (Zulu): Zulu, with English web-page texts and captions.
+// Texts of the Zulu group (Zulu): Zulu, with English web-page texts and captions. The texts not set here are the
+// default group's.
 #include "groups.hpp"
+#include "groups/Default.hpp"
 #include "site.hpp"
 
 namespace tirsel::groups {
 
-constexpr GroupTexts Zulu{
-    .fromSelfToArmenian = "Armenian",
-    .fromSelfToMalaysian = "Malaysian",
-    .fromSelfToPapuaNewGuinea = "Papua New Guinea",
-    .fromSelfToRussianSynodal = "Russian Synodal",
-    .fromSelfToRussianRUVZ = "Russian RUVZ",
-    .fromSelfToRussianCARS = "Russian CARS",
-    .fromSelfToBelarusian = "Belarusian",
-    .fromSelfToUkrainian = "Ukrainian",
-    .fromSelfToPolish = "Polish",
-    .fromSelfToSerbian = "Serbian",
-    .fromSelfToBulgarian = "Bulgarian",
-    .fromSelfToSlovakian = "Slovakian",
-    .fromSelfToCzech = "Czech",
-    .fromSelfToRomanian = "Romanian",
-    .fromSelfToAzerbaijan = "Azerbaijan",
-    .fromSelfToAlbanian = "Albanian",
-    .fromSelfToSlovenian = "Slovenian",
-    .fromSelfToCroatian = "Croatian",
-    .fromSelfToEstonian = "Estonian",
-    .fromSelfToLatvian = "Latvian",
-    .fromSelfToLithuanian = "Lithuanian",
-    .fromSelfToHungarian = "Hungarian",
-    .fromSelfToFinnish = "Finnish",
-    .fromSelfToNorwegian = "Norwegian",
-    .fromSelfToSwedish = "Swedish",
-    .fromSelfToIcelandic = "Icelandic",
-    .fromSelfToGreek = "Greek",
-    .fromSelfToHebrew = "Hebrew",
-    .fromSelfToGerman = "German",
-    .fromSelfToGerman1545 = "German",
-    .fromSelfToFrench = "French",
-    .fromSelfToBasque = "Basque",
-    .fromSelfToItalian = "Italian",
-    .fromSelfToSpanish = "Spanish",
-    .fromSelfToPortuguese = "Portuguese",
-    .fromSelfToTurkish = "Turkish",
-    .fromSelfToIndia = "Indian",
-    .fromSelfToHindi = "Hindi",
-    .fromSelfToHindiERV = "Hindi",
-    .fromSelfToGujarati = "Gujarati",
-    .fromSelfToKannada = "Kannada",
-    .fromSelfToMalayalam = "Malayalam",
-    .fromSelfToMarathi = "Marathi",
-    .fromSelfToOdia = "\u041Edia",
-    .fromSelfToTamil = "Tamil",
-    .fromSelfToTelugu = "Telugu",
-    .fromSelfToAfrikaans = "Afrikaans",
-    .fromSelfToNdebele = "Ndebele",
-    .fromSelfToXhosa = "Xhosa",
-    .fromSelfToZulu = "Zulu",
-    .fromSelfToSotho = "IsiSuthu",
-    .fromSelfToEthiopia = "Ethiopia",
-    .fromSelfToAmharic = "Amharic",
-    .fromSelfToWolaytta = "Wolaytta",
-    .fromSelfToDinka = "Dinka",
-    .fromSelfToAlgerian = "Algerian",
-    .fromSelfToKabyle = "Kabyle",
-    .fromSelfToCongo = "Congo",
-    .fromSelfToEwe = "Ewe",
-    .fromSelfToSwahili = "Swahili",
-    .fromSelfToMorocco = "Morocco",
-    .fromSelfToSomalian = "Somalian",
-    .fromSelfToShona = "Shona",
-    .fromSelfToMadagascar = "Madagascar",
-    .fromSelfToBurmese = "Burmese",
-    .fromSelfToNepali = "Nepali",
-    .fromSelfToFilipino = "Philippines",
-    .fromSelfToCebuano = "Cebuano",
-    .fromSelfToTagalog = "Tagalog",
-    .fromSelfToTausug = "Tausug",
-    .fromSelfToExtinct = "Extinct",
-    .fromSelfToCambodianKhmer = "Cambodian",
-    .fromSelfToGuatemalian = "Guatemalian",
-    .fromSelfToKiche = "Kiche",
-    .fromSelfToQeqchi = "Qeqchi",
-    .fromSelfToRomani = "Romani",
-    .fromSelfToQuechuan = "Quechuan",
-    .fromSelfToNewZealand = "New Zealand",
-    .fromSelfToKurdish = "Kurdish",
-    .fromSelfToKazakhstan = "Kazakhstan",
-    .fromSelfToHaitian = "Haitian",
-    .fromSelfToBengali = "Bengali",
-    .fromSelfToPunjabi = "Punjabi",
-    .fromSelfToUrdu = "Urdu",
-    .fromSelfToArabic = "Arabic NAV",
-    .fromSelfToPersian = "Persian",
-    .fromSelfToPersianDari = "Persian Dari",
-    .fromSelfToThai = "Thai",
-    .fromSelfToIndonesian = "Indonesian",
-    .fromSelfToVietnamese = "Vietnamese",
-    .fromSelfToChinese = "Chinese",
-    .fromSelfToChineseSimplified = "Chinese Simplified",
-    .fromSelfToChineseTraditional = "Chinese Traditional",
-    .fromSelfToJapanese = "Japanese",
-    .fromSelfToKorean = "Korean",
-    .fromSelfToEnglish = "English",
-    .fromSelfToEnglishASV = "English ASV",
-    .fromSelfToEnglishESV = "English ESV",
-    .fromSelfToEnglishKJ = "English KJ",
-    .fromSelfToEnglishNASB = "English NASB",
-    .fromSelfToEnglishNIV = "English NIV",
-    .fromSelfToEnglishNKJ = "English NKJ",
-    .fromSelfToEnglishNLT = "English NLT",
-    .fromSelfToAramaic = "Aramaic",
-    .fromSelfToLatin = "Latin",
-    .fromSelfToEsperanto = "Esperanto",
-    .fromSelfToCoptic = "Coptic",
-    .fromSelfToCopticSahidic = "Coptic Sahidic",
-    .fromSelfToGambian = "Gambian",
-    .fromSelfToZarma = "Zarma",
-    .fromSelfToWolof = "Wolof",
-    .fromSelfToNiger = "Nigerian",
-    .fromSelfToNahuatl = "Nahuatl",
-    .fromSelfToWelsh = "Welsh",
-    .fromSelfToDutch = "Dutch",
-    .fromSelfToDanish = "Danish",
-    .fromSelfToJamaican = "Jamaican",
-    .fromSelfToGermanSchlachter1951 = "German Schlachter",
-    .fromSelfToGermanElber1905 = "German Elber",
-    .fromSelfToGermanLuther1912 = "German Luther",
-    .fromSelfToItalianLaNuovaDiodati = "Italian La Nuova Diodati",
-    .fromSelfToItalianRiveduta = "Italian Riveduta",
-    .fromSelfToFrenchDarby = "French Darby",
-    .fromSelfToFrenchVigouroux = "French Vigouroux",
-    .fromSelfToFrenchJerusalem = "French Jerusalem",
-    .fromSelfToCzechEkumenicky = "Czech Ekumenicky",
-    .fromSelfToCzechKralichka1613 = "Czech Kralichka",
-    .fromSelfToCzechKralichka1998 = "Czech Kralichka",
-    .fromSelfToPolishGdansk = "Polish",
-    .fromSelfToSerbianLatin = "Serbian Latin",
-    .fromSelfToBulgarian1914 = "Bulgarian",
-    .fromSelfToAzerbaijanSouth = "Azerbaijan South",
-    .fromSelfToSlovenian1882 = "Slovenian",
-    .fromSelfToSwedishFolk = "Swedish Folk",
-    .fromSelfToSwedish1873 = "Swedis",
-    .fromSelfToLatvianGluck = "Latvian Gluck",
-    .fromSelfToHungarianKaroli = "Hungarian Karoli",
-    .fromSelfToFinnish1992 = "Finnish",
-    .fromSelfToFinnish1776 = "Finnish",
-    .fromSelfToNorwegian1921 = "Norwegian",
-    .fromSelfToGreekGNT = "Greek GNT",
-    .fromSelfToGreekModern1904 = "Greek Modern",
-    .fromSelfToGreekModernFPB = "Greek",
-    .fromSelfToDutch2007 = "Dutch",
-    .fromSelfToDutch1939 = "Dutch",
-    .fromSelfToDanish1819 = "Danish",
-    .fromSelfToEnglishAmplified = "English Amplified",
-    .fromSelfToEnglishDarby = "English Darby",
-    .fromSelfToSpanish1989 = "Spanish",
-    .fromSelfToSpanish1569 = "Spanish",
-    .fromSelfToPortugueseAlmeida1753 = "Portuguese Almeida",
-    .fromSelfToPortugueseAlmeida1628 = "Portuguese Almeida",
-    .fromSelfToPortugueseVFL = "Portuguese VFL",
-    .fromSelfToPortugueseCap = "Portuguese Cap",
-    .fromSelfToPapuaNewGuineaTokPisin = "Papua New Guinea Tok Pisin",
-    .fromSelfToTurkishHADI = "Turkish HADI",
-    .fromSelfToNepaliTamang = "Nepali Tamang",
-    .fromSelfToCambodianKhmer2012 = "Khmer",
-    .fromSelfToAmharicTigrinya = "Amharic Tigrinya",
-    .fromSelfToAmharicDawro = "Amharic Dawro",
-    .fromSelfToAmharicGamo = "Amharic Gamo",
-    .fromSelfToAmharicGofa = "Amharic Gofa",
-    .fromSelfToBengali2017 = "Bengali",
-    .fromSelfToUrdu2017 = "Urdu",
-    .fromSelfToArabicSVD = "Arabic SVD",
-    .fromSelfToIndonesianVMD = "Indonesian VMD",
-    .fromSelfToIndonesianTL = "Indonesian TL",
-    .fromSelfToIndonesianBIS = "Indonesian BIS",
-    .fromSelfToVietnameseNVB = "Vietnamese NVB",
-    .fromSelfToVietnameseERV = "Vietnamese ERV",
-    .fromSelfToChineseSimplifiedNew = "Chinese Simplified New",
-    .fromSelfToChineseTraditionalNew = "Chinese Traditional New",
-    .fromSelfToChineseTraditionalERV = "Chinese Traditional ERV",
-    .fromSelfToJapanese1965 = "Japanese",
-    .fromSelfToKoreanAEB = "Korean AEB",
-    .fromSelfToKoreanKLB = "Korean KLB",
-    .fromSelfToKoreanTKV = "Korean TKV",
-    .languageCode = "zu",
-    .bibleNameInOwnLanguage = "Holy Bible",
-    .textFont_For_Website = "Segoe WP SemiLight",
-    .bibleOneYearTitle = "Bible in one year",
-    .pageDescription_BibleOneYear = " Read the bible in one year",
-    .pageKeywords_BibleOneYear = ",read,bible,in,one,year",
-    .searchText = "Search",
-    .searchOldTestamentText = "Old Testament",
-    .searchNewTestamentText = "New Testament",
-    .pageDescription_SearchPage = " : Search the whole bible",
-    .pageKeywords_SearchPage = ",search,all,bible",
-    .searchNothingFound = "Nothing was found",
-    .allText = "All",
-    .pageDescription_MainPage = " Read and listen to the Bible in audio. More than 100 Bibles for free",
-    .pageKeywords_MainPage = "Bible, read, free audio, search, bible in one year, reading plan, verse of day, 100 + languages",
-    .verseOfTheDay = "Verse of Day",
-    .donateText = "Donate",
-    .contactUsText = "Contact Us",
-    .homeText = "Home",
-    .shareText = "Share",
-    .resourcesText = "Study",
-    .AppsText = "Apps",
-    .infoText = "Info",
-    .audioDescription = "Listen to Audio",
-    .submitText = "Submit",
-    .clearDeleteText = "Clear",
-    .searchFound = "Found",
-    .searchFoundInMultiple = "in couple of books.",
-    .searchWholeWord = "Whole Phrase",
-    .searchPartialWord = "Partial Phrase",
-    .emptyTextEntered = "No text",
-    .searchNoBooksSelected = "Nothing is selected",
-    .audioVolume = "Ivolumu yomsindo",
-    .success = "Kuphumelele",
-    .authorization = "Ukugunyazwa",
-    .notAuthorized = "Awugunyaziwe",
-    .accountAlreadyExsists = "I-akhawunti isivele ikhona",
-    .accountDoesNotExsist = "I-akhawunti ayikho",
-    .newAccountCreation = "Ukwakha i-akhawunti entsha",
-    .clickOnLinkToConfirmAccount = "Sicela uchofoze isixhumanisi ukuze uqinisekise i-akhawunti yakho",
-    .pleaseEnterPassword = "Sicela ufake iphasiwedi",
-    .newPasswordSaved = "Iphasiwedi entsha ilondoloziwe",
-    .pleaseCheckYourEmail = "Sicela uhlole i-imeyili yakho",
-    .emailSent = "I-imeyili ithunyelwe",
-    .cannotCofirmEmail = "Ayikwazi ukuqinisekisa i-imeyili",
-    .pleaseEnterValidEmail = "Sicela ufake i-imeyili evumelekile",
-    .youAreSignedIn = "Ungene ngemvume",
-    .pleaseSignIn = "Sicela ungene ngemvume",
-    .signIn = "Ngena ngemvume",
-    .signOut = "Phuma",
-    .signUp = "Bhalisa",
-    .incorrectPassword = "Iphasiwedi engalungile",
-    .forgotPassword = "Ukhohlwe iphasiwedi",
-    .passwordText = "Iphasiwedi",
-    .passwordReset = "Ukusetha kabusha iphasiwedi",
-    .clickOnLinkResetPassword = "Chofoza isixhumanisi ukuze uthole iphasiwedi entsha",
-    .enterNewPassword = "Faka iphasiwedi entsha",
-    .enterText = "Faka",
-    .signInToChangeSettings = "Sicela ungene ngemvume ukuze ushintshe izilungiselelo",
-    .verseOfDayTitle = "Verse of Day",
-    .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Verse for today",
-    .verseOfDayKeywords = ",verse,day,for today,for,today",
-    .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
-    .donationPageDescription = " Your donation goes to " TIRSEL_SITE_NAME " through Paypal and Bitcoin",
-    .donationPageKeywords = ",Windows, android, Paypal, Bitcoin",
-    .donationBody = "You can donate to " TIRSEL_SITE_NAME " with the Paypal, Bitcoin or Ethereum buttons. Any amount is welcome. Donations go to the upkeep of the web site " TIRSEL_SITE_ADDRESS " and of the Windows 10 and Android applications. Thank you for your help.",
-    .contactUsPageTitle = "Contact Us - Email " TIRSEL_SITE_NAME,
-    .contactUsPageDescription = " Send us and email",
-    .contactUsPageKeywords = ",email,donate,help",
-    .contactUsBody1 = "If you have questions you can send us an email to our address at:",
-    .emailDontDeleteSubject = "Please do not delete the subject.",
-    .monthArray = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"},
-    .bookName = {
-        "Genesise", "Eksodusi", "Levitikusi", "Numeri", "Duteronomi", "Joshuwa",  // 1-6
-        "AbAhluleli", "Ruthe", "1 Samuweli", "2 Samuweli", "1 AmaKhosi", "2 AmaKhosi",  // 7-12
-        "1 IziKronike", "2 IziKronike", "Ezra", "Nehemiya", "Esteri", "Jobe",  // 13-18
-        "AmaHubo", "IzAga", "UmShumayeli", " IsiHlabelelo SeziHlabelelo", "Isaya", "Jeremiya",  // 19-24
-        "IsiLilo", "Hezekeli", "Daniyeli", "Hoseya", "Joweli", "Amose",  // 25-30
-        "Obadiya", "Jona", "Mika", "Nahume", "Habakuki", "Zefaniya",  // 31-36
-        "Hagayi", "Zakariya", "Malaki", "Mathewu", "Marku", "Luka",  // 37-42
-        "Johane", "IzEnzo", "Roma", "1 Korinte", "2 Korinte", "Galathiya",  // 43-48
-        "Efesu", "Filipi", "Kolose", "1 Thesalonika", "2 Thesalonika", "1 Thimothewu",  // 49-54
-        "2 Thimothewu", "Thithu", "Filemoni", "Heberu", "Jakobe", "1 Petru",  // 55-60
-        "2 Petru", "1 Johane", "2 Johane", "3 Johane", "Juda", "IsAmbulo",  // 61-66
-    },
-    .shortBookName = {
-        "Gen", "Eks", "Levi", "Num", "Dut", "Josh", "AbAh", "Ruth", "1Sam", "2Sam", "1Kho",  // 1-11
-        "2Kho", "1Kro", "2Kro", "Ezra", "Neh", "Est", "Jobe", "AmHu", "IzAg", "UmSh", " IsSe",  // 12-22
-        "Isa", "Jer", "IsLi", "Hez", "Dan", "Hos", "Jow", "Amo", "Oba", "Jona", "Mika",  // 23-33
-        "Nah", "Hab", "Zef", "Hag", "Zak", "Mal", "Mat", "Mar", "Luk", "Joh", "IzEn",  // 34-44
-        "Rom", "1Kor", "2Kor", "Gal", "Efe", "Fil", "Kol", "1The", "2The", "1Thi", "2Thi",  // 45-55
-        "Thit", "Fil", "Heb", "Jak", "1Pe", "2Pe", "1Jo", "2Jo", "3Jo", "Jud", "IsAm",  // 56-66
-    },
-    .enterTextHere = "Faka umbhalo lapha",
-    .save = "Londoloza",
-    .books = "Izincwadi",
-    .noBooksSelected = "Azikho izincwadi ezikhethiwe",
-    .selected = "Kukhethiwe",
-    .notEnoughCharacters = "Izinhlamvu azanele",
-    .calculating = "Iyabala",
-    .settings = "Izilungiselelo",
-    .foundIn = "ku",
-    .clearAll = "Sula konke",
-    .shuffle = "Xuba",
-    .instructions = "Imiyalelo",
-    .rateApp = "Linganisa uhlelo lokusebenza",
-    .today = "Namuhla",
-    .fullScreen = "Isikrini esigcwele",
-    .playlist = "Uhlu lokudlala",
-    .notesList = "Uhlu lwamanothi",
-    .copyVerses = "Kopisha amavesi",
-    .feedback = "Impendulo",
-    .highlight = "Gqamisa",
-    .addNote = "Engeza inothi",
-    .setBookmark = "Setha ibhukhimaki",
-    .share = "Yabelana",
-    .download_Languages = "Landa / Izilimi",
-    .pinToStart = "Phina ku-Qala",
-    .copyWholeChapter = "Kopisha isahluko sonke",
-    .recent = "Okwakamuva",
-    .bookmarks = "Amabhukhimaki",
-    .addedToPlaylist = "Kungezwe ohlwini lokudlala",
-    .audio = "Umsindo",
-    .find = "Thola",
-    .deleteRecentActivity = "Susa umsebenzi?",
-    .selectOneAtATime = "Khetha okukodwa ngesikhathi",
-    .noteAdded = "Inothi lingeziwe",
-    .deleted = "Kususiwe",
-    .okText = "Kulungile",
-    .copied = "Kukopishiwe",
-    .attention = "Qaphela",
-    .yesText = "Yebo",
-    .noText = "Cha",
-    .firstMessage = "Chofoza incwadi ukuze uvule ezinye izincwadi. Ukuze uthole ulwazi olwengeziwe sicela ubuke isifundo.",
-    .noConnection = "Sicela uxhume ku-inthanethi",
-    .favoritesAddOrRemove = "Engeza noma Susa?",
-    .favoritesYesNo = "Yebo ukuze ibe yincwadi yakho oyithandayo noma cha ukuze uyisuse",
-    .favoritesTutorialMessage = "Lapha ungacindezela futhi ubambe noma iyiphi incwadi ukuze ibe yincwadi yakho oyithandayo. Lokhu kusiza ukuthola incwadi yakho oyithandayo ohlwini lwezincwadi.",
-    .deleteThisNote = "Susa leli nothi?",
-    .cancel = "Khansela",
-    .canceled = "Kukhanseliwe",
-    .error = "Iphutha",
-    .addedToStartScreen = "Kungezwe esikrinini sokuqala",
-    .tapOnFolderAddBookmark = "Thepha ifolda ukuze wengeze kufolda",
-    .loadingText = "Iyalayisha",
-    .enterFolderName = "Faka igama lefolda",
-    .rename = "Qamba kabusha",
-    .folderNameExsists = "Igama lale folda selivele likhona",
-    .folderIsEmpty = "Ifolda yakho ayinalutho",
-    .addedVersesToFolder = "Amavesi angezwe kufolda yakho",
-    .newFolder = "Ifolda entsha",
-    .wasCreated = "was created",
-    .renamed = "Kuqanjwe kabusha",
-    .folderTo = "ku",
-    .emptyAddBookmark = "Akunalutho, zama ukwengeza ibhukhimaki",
-    .clickHere = "Thepha lapha",
-    .needRestart = "Udinga ukuqala kabusha lolu hlelo lokusebenza",
-    .cropImage = "Nqampuna isithombe",
-    .panelColor = "Umbala wephaneli",
-    .numberColor = "Umbala wezinombolo",
-    .verseColor = "Umbala wevesi",
-    .backgroundColor = "Umbala wangemuva",
-    .ourImage = "Isithombe sethu",
-    .yourImage = "Isithombe sakho",
-    .defaultSettings = "Izilungiselelo ezizenzakalelayo",
-    .numberSize = "Usayizi wezinombolo",
-    .verseSize = "Usayizi wevesi",
-    .numberSizeTextMargin = "Umkhawulo wezinombolo",
-    .verseSizeTextMargin = "Umkhawulo wevesi",
-    .verseIndentText = "Ukuhlehlisa kwevesi",
-    .opacityText = "Ukufiphala kwesithombe",
-    .opacityPanelText = "Ukufiphala kwephaneli",
-    .fontFamilyNumberPicker = "Inombolo",
-    .fontFamilyVersePicker = "Ivesi",
-    .settingsPageVerse1 = "Ngokuba uNkulunkulu engimkhonza ngomoya wami evangelini leNdodana yakhe ungufakazi wami",
-    .settingsPageVerse2 = "ngincenga ukuba ngandlela-thile ekugcineni ngiphumelele ukuza kini",
-    .extras = "Okwengeziwe",
-    .defaultRestoreMessage = "Uqinisekile ukuthi ufuna ukubuyela kokuzenzakalelayo? Lokhu ngeke kususe amanothi, amabhukhimaki nokunye kodwa kuzosetha kabusha izilungiselelo kuphela",
-    .idelDetection = "Ungafiphalisi / ungacimi isikrini?",
-    .nightMode = "Imodi yasebusuku?",
-    .noInternetConnectionSetting = "Vala umlayezo wokuxhuma ku-inthanethi?",
-    .reloadNextChapterAudio = "Ekupheleni kwesahluko somsindo ngokuzenzekelayo udlale isahluko esilandelayo?",
-    .showVerseList = "Bonisa amavesi uma ukhetha isahluko?",
-    .fontWeightExtraBoldText = "Extra Bold",
-    .fontWeightBoldText = "Bold",
-    .fontWeightMediumText = "Maphakathi",
-    .fontWeightNormalText = "Okujwayelekile",
-    .fontWeightLightText = "Lula",
-    .fontWeightExtraLightText = "Lula kakhulu",
-    .fontWeightHeader = "Ubukhulu befonti",
-    .fontFamilyHeader = "Umndeni wefonti",
-    .audioSpeedRateText = "Isivinini somsindo:",
-    .close = "Vala",
-    .add = "Engeza",
-    .email = "I-imeyili",
-    .downloadBible = "Sicela ulande iBhayibheli",
-    .download = "Landa",
-    .downloading = "Iyalanda",
-    .switchText = "Shintsha",
-    .switchBibleTo = "Shintsha iBhayibheli libe",
-    .translate_Help = "Ukuhumusha / Usizo",
-    .languageText = "Ulimi",
-    .bibleSelection = "Ukukhetha iBhayibheli",
-};
+constexpr GroupTexts Zulu = [] {
+  GroupTexts texts = Default;
+  texts.fromSelfToSotho = "IsiSuthu";
+  texts.languageCode = "zu";
+  texts.audioVolume = "Ivolumu yomsindo";
+  texts.success = "Kuphumelele";
+  texts.authorization = "Ukugunyazwa";
+  texts.notAuthorized = "Awugunyaziwe";
+  texts.accountAlreadyExsists = "I-akhawunti isivele ikhona";
+  texts.accountDoesNotExsist = "I-akhawunti ayikho";
+  texts.newAccountCreation = "Ukwakha i-akhawunti entsha";
+  texts.clickOnLinkToConfirmAccount = "Sicela uchofoze isixhumanisi ukuze uqinisekise i-akhawunti yakho";
+  texts.pleaseEnterPassword = "Sicela ufake iphasiwedi";
+  texts.newPasswordSaved = "Iphasiwedi entsha ilondoloziwe";
+  texts.pleaseCheckYourEmail = "Sicela uhlole i-imeyili yakho";
+  texts.emailSent = "I-imeyili ithunyelwe";
+  texts.cannotCofirmEmail = "Ayikwazi ukuqinisekisa i-imeyili";
+  texts.pleaseEnterValidEmail = "Sicela ufake i-imeyili evumelekile";
+  texts.youAreSignedIn = "Ungene ngemvume";
+  texts.pleaseSignIn = "Sicela ungene ngemvume";
+  texts.signIn = "Ngena ngemvume";
+  texts.signOut = "Phuma";
+  texts.signUp = "Bhalisa";
+  texts.incorrectPassword = "Iphasiwedi engalungile";
+  texts.forgotPassword = "Ukhohlwe iphasiwedi";
+  texts.passwordText = "Iphasiwedi";
+  texts.passwordReset = "Ukusetha kabusha iphasiwedi";
+  texts.clickOnLinkResetPassword = "Chofoza isixhumanisi ukuze uthole iphasiwedi entsha";
+  texts.enterNewPassword = "Faka iphasiwedi entsha";
+  texts.enterText = "Faka";
+  texts.signInToChangeSettings = "Sicela ungene ngemvume ukuze ushintshe izilungiselelo";
+  texts.enterTextHere = "Faka umbhalo lapha";
+  texts.save = "Londoloza";
+  texts.books = "Izincwadi";
+  texts.noBooksSelected = "Azikho izincwadi ezikhethiwe";
+  texts.selected = "Kukhethiwe";
+  texts.notEnoughCharacters = "Izinhlamvu azanele";
+  texts.calculating = "Iyabala";
+  texts.settings = "Izilungiselelo";
+  texts.foundIn = "ku";
+  texts.clearAll = "Sula konke";
+  texts.shuffle = "Xuba";
+  texts.instructions = "Imiyalelo";
+  texts.rateApp = "Linganisa uhlelo lokusebenza";
+  texts.today = "Namuhla";
+  texts.fullScreen = "Isikrini esigcwele";
+  texts.playlist = "Uhlu lokudlala";
+  texts.notesList = "Uhlu lwamanothi";
+  texts.copyVerses = "Kopisha amavesi";
+  texts.feedback = "Impendulo";
+  texts.highlight = "Gqamisa";
+  texts.addNote = "Engeza inothi";
+  texts.setBookmark = "Setha ibhukhimaki";
+  texts.share = "Yabelana";
+  texts.download_Languages = "Landa / Izilimi";
+  texts.pinToStart = "Phina ku-Qala";
+  texts.copyWholeChapter = "Kopisha isahluko sonke";
+  texts.recent = "Okwakamuva";
+  texts.bookmarks = "Amabhukhimaki";
+  texts.addedToPlaylist = "Kungezwe ohlwini lokudlala";
+  texts.audio = "Umsindo";
+  texts.find = "Thola";
+  texts.deleteRecentActivity = "Susa umsebenzi?";
+  texts.selectOneAtATime = "Khetha okukodwa ngesikhathi";
+  texts.noteAdded = "Inothi lingeziwe";
+  texts.deleted = "Kususiwe";
+  texts.okText = "Kulungile";
+  texts.copied = "Kukopishiwe";
+  texts.attention = "Qaphela";
+  texts.yesText = "Yebo";
+  texts.noText = "Cha";
+  texts.firstMessage =
+      "Chofoza incwadi ukuze uvule ezinye izincwadi. Ukuze uthole ulwazi olwengeziwe sicela ubuke isifundo.";
+  texts.noConnection = "Sicela uxhume ku-inthanethi";
+  texts.favoritesAddOrRemove = "Engeza noma Susa?";
+  texts.favoritesYesNo = "Yebo ukuze ibe yincwadi yakho oyithandayo noma cha ukuze uyisuse";
+  texts.favoritesTutorialMessage =
+      "Lapha ungacindezela futhi ubambe noma iyiphi incwadi ukuze ibe yincwadi yakho oyithandayo. Lokhu kusiza "
+      "ukuthola incwadi yakho oyithandayo ohlwini lwezincwadi.";
+  texts.deleteThisNote = "Susa leli nothi?";
+  texts.cancel = "Khansela";
+  texts.canceled = "Kukhanseliwe";
+  texts.error = "Iphutha";
+  texts.addedToStartScreen = "Kungezwe esikrinini sokuqala";
+  texts.tapOnFolderAddBookmark = "Thepha ifolda ukuze wengeze kufolda";
+  texts.loadingText = "Iyalayisha";
+  texts.enterFolderName = "Faka igama lefolda";
+  texts.rename = "Qamba kabusha";
+  texts.folderNameExsists = "Igama lale folda selivele likhona";
+  texts.folderIsEmpty = "Ifolda yakho ayinalutho";
+  texts.addedVersesToFolder = "Amavesi angezwe kufolda yakho";
+  texts.newFolder = "Ifolda entsha";
+  texts.renamed = "Kuqanjwe kabusha";
+  texts.folderTo = "ku";
+  texts.emptyAddBookmark = "Akunalutho, zama ukwengeza ibhukhimaki";
+  texts.clickHere = "Thepha lapha";
+  texts.needRestart = "Udinga ukuqala kabusha lolu hlelo lokusebenza";
+  texts.cropImage = "Nqampuna isithombe";
+  texts.panelColor = "Umbala wephaneli";
+  texts.numberColor = "Umbala wezinombolo";
+  texts.verseColor = "Umbala wevesi";
+  texts.backgroundColor = "Umbala wangemuva";
+  texts.ourImage = "Isithombe sethu";
+  texts.yourImage = "Isithombe sakho";
+  texts.defaultSettings = "Izilungiselelo ezizenzakalelayo";
+  texts.numberSize = "Usayizi wezinombolo";
+  texts.verseSize = "Usayizi wevesi";
+  texts.numberSizeTextMargin = "Umkhawulo wezinombolo";
+  texts.verseSizeTextMargin = "Umkhawulo wevesi";
+  texts.verseIndentText = "Ukuhlehlisa kwevesi";
+  texts.opacityText = "Ukufiphala kwesithombe";
+  texts.opacityPanelText = "Ukufiphala kwephaneli";
+  texts.fontFamilyNumberPicker = "Inombolo";
+  texts.fontFamilyVersePicker = "Ivesi";
+  texts.settingsPageVerse1 = "Ngokuba uNkulunkulu engimkhonza ngomoya wami evangelini leNdodana yakhe ungufakazi wami";
+  texts.settingsPageVerse2 = "ngincenga ukuba ngandlela-thile ekugcineni ngiphumelele ukuza kini";
+  texts.extras = "Okwengeziwe";
+  texts.defaultRestoreMessage =
+      "Uqinisekile ukuthi ufuna ukubuyela kokuzenzakalelayo? Lokhu ngeke kususe amanothi, amabhukhimaki nokunye kodwa "
+      "kuzosetha kabusha izilungiselelo kuphela";
+  texts.idelDetection = "Ungafiphalisi / ungacimi isikrini?";
+  texts.nightMode = "Imodi yasebusuku?";
+  texts.noInternetConnectionSetting = "Vala umlayezo wokuxhuma ku-inthanethi?";
+  texts.reloadNextChapterAudio = "Ekupheleni kwesahluko somsindo ngokuzenzekelayo udlale isahluko esilandelayo?";
+  texts.showVerseList = "Bonisa amavesi uma ukhetha isahluko?";
+  texts.fontWeightMediumText = "Maphakathi";
+  texts.fontWeightNormalText = "Okujwayelekile";
+  texts.fontWeightLightText = "Lula";
+  texts.fontWeightExtraLightText = "Lula kakhulu";
+  texts.fontWeightHeader = "Ubukhulu befonti";
+  texts.fontFamilyHeader = "Umndeni wefonti";
+  texts.audioSpeedRateText = "Isivinini somsindo:";
+  texts.close = "Vala";
+  texts.add = "Engeza";
+  texts.email = "I-imeyili";
+  texts.downloadBible = "Sicela ulande iBhayibheli";
+  texts.download = "Landa";
+  texts.downloading = "Iyalanda";
+  texts.switchText = "Shintsha";
+  texts.switchBibleTo = "Shintsha iBhayibheli libe";
+  texts.translate_Help = "Ukuhumusha / Usizo";
+  texts.languageText = "Ulimi";
+  texts.bibleSelection = "Ukukhetha iBhayibheli";
+  setBookNames(texts, 1,
+               {"Genesise", "Eksodusi", "Levitikusi", "Numeri", "Duteronomi", "Joshuwa", "AbAhluleli", "Ruthe",
+                "1 Samuweli", "2 Samuweli", "1 AmaKhosi", "2 AmaKhosi", "1 IziKronike", "2 IziKronike"});  // books 1-14
+  setBookNames(texts, 16,
+               {"Nehemiya",
+                "Esteri",
+                "Jobe",
+                "AmaHubo",
+                "IzAga",
+                "UmShumayeli",
+                " IsiHlabelelo SeziHlabelelo",
+                "Isaya",
+                "Jeremiya",
+                "IsiLilo",
+                "Hezekeli",
+                "Daniyeli",
+                "Hoseya",
+                "Joweli",
+                "Amose",
+                "Obadiya",
+                "Jona",
+                "Mika",
+                "Nahume",
+                "Habakuki",
+                "Zefaniya",
+                "Hagayi",
+                "Zakariya",
+                "Malaki",
+                "Mathewu",
+                "Marku",
+                "Luka",
+                "Johane",
+                "IzEnzo",
+                "Roma",
+                "1 Korinte",
+                "2 Korinte",
+                "Galathiya",
+                "Efesu",
+                "Filipi",
+                "Kolose",
+                "1 Thesalonika",
+                "2 Thesalonika",
+                "1 Thimothewu",
+                "2 Thimothewu",
+                "Thithu",
+                "Filemoni",
+                "Heberu",
+                "Jakobe",
+                "1 Petru",
+                "2 Petru",
+                "1 Johane",
+                "2 Johane",
+                "3 Johane",
+                "Juda",
+                "IsAmbulo"});                    // books 16-66
+  setShortBookNames(texts, 2, {"Eks", "Levi"});  // books 2-3
+  setShortBookNames(texts, 5, {"Dut"});
+  setShortBookNames(texts, 7, {"AbAh"});
+  setShortBookNames(texts, 11, {"1Kho", "2Kho", "1Kro", "2Kro"});                                      // books 11-14
+  setShortBookNames(texts, 17, {"Est", "Jobe", "AmHu", "IzAg", "UmSh", " IsSe"});                      // books 17-22
+  setShortBookNames(texts, 25, {"IsLi", "Hez"});                                                       // books 25-26
+  setShortBookNames(texts, 29, {"Jow", "Amo", "Oba", "Jona", "Mika"});                                 // books 29-33
+  setShortBookNames(texts, 36, {"Zef", "Hag", "Zak"});                                                 // books 36-38
+  setShortBookNames(texts, 40, {"Mat", "Mar", "Luk", "Joh", "IzEn"});                                  // books 40-44
+  setShortBookNames(texts, 46, {"1Kor", "2Kor"});                                                      // books 46-47
+  setShortBookNames(texts, 49, {"Efe", "Fil", "Kol", "1The", "2The", "1Thi", "2Thi", "Thit", "Fil"});  // books 49-57
+  setShortBookNames(texts, 59, {"Jak", "1Pe", "2Pe", "1Jo", "2Jo", "3Jo", "Jud", "IsAm"});             // books 59-66
+  return texts;
+}();
 
 }  // namespace tirsel::groups
