@@ -16,9 +16,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -424,6 +426,14 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinHalfAMinuteAndTheNextChapterPlays
     EXPECT_EQ(recorder.count(Reported::Kind::Failed), 1) << recorder.failures();
   }
   EXPECT_LT(latency.worst(), 1s) << "the UI thread was held up by the engine";
+
+  // The run is under the libsoup generation it was started for (souphttpsrc loads one on first use).
+  if (const char* expected = std::getenv("SONAVEL_EXPECTED_LIBSOUP")) {
+    std::ifstream maps("/proc/self/maps");
+    const std::string loaded{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+    EXPECT_NE(loaded.find(std::string("libsoup-") + expected + ".so"), std::string::npos)
+        << "libsoup " << expected << " is not the one loaded";
+  }
 }
 
 }  // namespace

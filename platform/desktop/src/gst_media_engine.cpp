@@ -190,6 +190,7 @@ struct FailureFacts {
   std::string_view debug;
   bool fromHttpSource = false;  // posted by souphttpsrc
   unsigned httpStatus = 0;      // of the last answer, 0: none
+  unsigned transportStatus = 0; // libsoup 2's status of a transfer that got no answer (1-99), 0: none
   unsigned tlsRefusal = 0;      // GTlsCertificateFlags of a refused certificate, 0: none
 };
 
@@ -197,7 +198,10 @@ struct FailureFacts {
 std::string describeFailure(const FailureFacts& facts) {
   const GError* error = facts.error;
   const std::string message = error != nullptr ? error->message : "";
-  const bool notFound = error != nullptr && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NOT_FOUND;
+  // Under libsoup 2, souphttpsrc maps a name that does not resolve to NOT_FOUND too: that error
+  // code says "not found" only when no transport status came with it.
+  const bool notFound = facts.transportStatus == 0 && error != nullptr && error->domain == GST_RESOURCE_ERROR &&
+                        error->code == GST_RESOURCE_ERROR_NOT_FOUND;
   if (notFound || facts.httpStatus == 404 || facts.httpStatus == 410)
     return "the audio file was not found on the server (HTTP " + std::to_string(facts.httpStatus ? facts.httpStatus : 404) + ")";
   if (facts.tlsRefusal != 0) return "the server's certificate is not trusted: " + describeRefusal(facts.tlsRefusal);
@@ -252,7 +256,8 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
     std::string host;
     std::uint16_t port;
     CombinedTlsDatabase* trust;  // owned reference, may be null
-    std::atomic<unsigned> httpStatus{0};
+    std::atomic<unsigned> httpStatus{0};       // of the last HTTP answer, 0: none
+    std::atomic<unsigned> transportStatus{0};  // libsoup 2's status of the last transfer without one
     std::atomic<bool> failing{false};
   };
 
@@ -357,12 +362,21 @@ GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* messag
       post(context->engine, context->generation, Report{Report::Kind::Ended, 0, {}});
       break;
     case GST_MESSAGE_ELEMENT: {
-      // souphttpsrc's account of each answer; status 0 when none came.
+      // souphttpsrc's account of each answer. Under libsoup 2 a transfer that got no answer
+      // carries a transport status below 100 in the same field (2 cannot resolve, 4 cannot
+      // connect, 6 TLS, 7 I/O ...): that is not an HTTP status, and what failed is found out
+      // the same way as under libsoup 3, which reports no status then.
       const GstStructure* structure = gst_message_get_structure(message);
       guint status = 0;
       if (gst_structure_has_name(structure, "http-headers") &&
-          gst_structure_get_uint(structure, "http-status-code", &status))
-        context->httpStatus.store(status);
+          gst_structure_get_uint(structure, "http-status-code", &status)) {
+        if (status >= 100) {
+          context->httpStatus.store(status);
+          context->transportStatus.store(0);
+        } else {
+          context->transportStatus.store(status);
+        }
+      }
       break;
     }
     case GST_MESSAGE_ERROR:
@@ -387,6 +401,7 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
       GST_IS_ELEMENT(GST_MESSAGE_SRC(message)) ? gst_element_get_factory(GST_ELEMENT(GST_MESSAGE_SRC(message))) : nullptr;
   facts.fromHttpSource = factory != nullptr && std::string_view(GST_OBJECT_NAME(factory)) == "souphttpsrc";
   facts.httpStatus = context.httpStatus.load();
+  facts.transportStatus = context.transportStatus.load();
   facts.tlsRefusal = context.trust != nullptr ? g_atomic_int_get(&context.trust->refusal) : 0;
   std::string reason = describeFailure(facts);
   g_clear_error(&error);
