@@ -5,14 +5,9 @@
 
 #include <gio/gio.h>
 #include <gst/gst.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -21,6 +16,8 @@
 #include <string_view>
 #include <utility>
 
+#include "gst_failure_reasons.hpp"
+#include "gst_tls_trust.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/uri.hpp"
 
@@ -44,178 +41,6 @@ constexpr unsigned kHttpTimeoutSeconds = 10;
 constexpr std::chrono::seconds kLoadDeadline{20};
 constexpr std::chrono::seconds kStallDeadline{15};
 constexpr Milliseconds kWatchInterval{1000};
-
-// ---------------------------------------------------------------------------------------------
-// The certificate database of one pipeline: it trusts what the system's default database trusts
-// and, when a CA file is configured, that file's anchors too (a chain passes when either accepts
-// it). It remembers its last refusal, since souphttpsrc reports a refused certificate only as a
-// failed stream.
-struct CombinedTlsDatabase {
-  GTlsDatabase parent;
-  GTlsDatabase* system;  // owned; null when the backend has no default database
-  GTlsDatabase* extra;   // owned; null without a CA file
-  guint refusal;         // GTlsCertificateFlags of the last refused chain, 0: none; atomic access
-};
-
-struct CombinedTlsDatabaseClass {
-  GTlsDatabaseClass parent;
-};
-
-gpointer combinedParentClass = nullptr;
-
-void combinedFinalize(GObject* object) {
-  auto* self = reinterpret_cast<CombinedTlsDatabase*>(object);
-  g_clear_object(&self->system);
-  g_clear_object(&self->extra);
-  G_OBJECT_CLASS(combinedParentClass)->finalize(object);
-}
-
-GTlsCertificateFlags verifyWith(GTlsDatabase* database, GTlsCertificate* chain, const gchar* purpose,
-                                GSocketConnectable* identity, GTlsInteraction* interaction,
-                                GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
-  if (database == nullptr) return G_TLS_CERTIFICATE_UNKNOWN_CA;
-  return g_tls_database_verify_chain(database, chain, purpose, identity, interaction, flags, cancellable, error);
-}
-
-GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate* chain, const gchar* purpose,
-                                         GSocketConnectable* identity, GTlsInteraction* interaction,
-                                         GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
-  auto* self = reinterpret_cast<CombinedTlsDatabase*>(database);
-  GError* systemError = nullptr;
-  const GTlsCertificateFlags systemVerdict =
-      verifyWith(self->system, chain, purpose, identity, interaction, flags, cancellable, &systemError);
-  if (systemVerdict == G_TLS_CERTIFICATE_NO_FLAGS && systemError == nullptr) return systemVerdict;
-
-  GTlsCertificateFlags verdict = systemVerdict;
-  if (self->extra != nullptr) {
-    GError* extraError = nullptr;
-    const GTlsCertificateFlags extraVerdict =
-        verifyWith(self->extra, chain, purpose, identity, interaction, flags, cancellable, &extraError);
-    if (extraVerdict == G_TLS_CERTIFICATE_NO_FLAGS && extraError == nullptr) {
-      g_clear_error(&systemError);
-      return extraVerdict;
-    }
-    // Neither accepts the chain. When the system only lacks the anchor, the CA file's verdict says
-    // more (an expired certificate, a wrong host name); otherwise the system's verdict stands.
-    if (systemError == nullptr && systemVerdict == G_TLS_CERTIFICATE_UNKNOWN_CA) {
-      verdict = extraVerdict;
-      std::swap(systemError, extraError);
-    }
-    g_clear_error(&extraError);
-  }
-  g_atomic_int_set(&self->refusal, verdict == G_TLS_CERTIFICATE_NO_FLAGS ? G_TLS_CERTIFICATE_GENERIC_ERROR : verdict);
-  if (systemError != nullptr) g_propagate_error(error, systemError);
-  return verdict;
-}
-
-void combinedClassInit(gpointer klass, gpointer /*data*/) {
-  combinedParentClass = g_type_class_peek_parent(klass);
-  G_OBJECT_CLASS(klass)->finalize = combinedFinalize;
-  // The asynchronous variant of the base class runs this one on a worker thread.
-  reinterpret_cast<GTlsDatabaseClass*>(klass)->verify_chain = combinedVerifyChain;
-}
-
-GType combinedTlsDatabaseType() {
-  static const GType type = g_type_register_static_simple(
-      g_tls_database_get_type(), "SonavelCombinedTlsDatabase", sizeof(CombinedTlsDatabaseClass), combinedClassInit,
-      sizeof(CombinedTlsDatabase), nullptr, static_cast<GTypeFlags>(0));
-  return type;
-}
-
-// A new database over `system` and `extra` (either may be null).
-CombinedTlsDatabase* makeCombinedDatabase(GTlsDatabase* system, GTlsDatabase* extra) {
-  auto* combined = static_cast<CombinedTlsDatabase*>(g_object_new(combinedTlsDatabaseType(), nullptr));
-  combined->system = system != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(system)) : nullptr;
-  combined->extra = extra != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(extra)) : nullptr;
-  return combined;
-}
-
-std::string describeRefusal(unsigned flags) {
-  std::string text;
-  auto add = [&text](const char* part) { text += (text.empty() ? "" : ", ") + std::string(part); };
-  if (flags & G_TLS_CERTIFICATE_UNKNOWN_CA) add("it is not signed by a trusted certificate authority");
-  if (flags & G_TLS_CERTIFICATE_BAD_IDENTITY) add("it was issued for another host");
-  if (flags & (G_TLS_CERTIFICATE_NOT_ACTIVATED | G_TLS_CERTIFICATE_EXPIRED)) add("it is not valid at this time");
-  if (flags & G_TLS_CERTIFICATE_REVOKED) add("it was revoked");
-  if (flags & G_TLS_CERTIFICATE_INSECURE) add("its algorithm is insecure");
-  if (text.empty()) add("it could not be verified");
-  return text;
-}
-
-// Why no connection could be made to host:port, found by one more connection attempt (bounded
-// to a few seconds); empty when that attempt succeeds.
-std::string probeConnection(const std::string& host, std::uint16_t port) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  const std::string service = std::to_string(port);
-  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr)
-    return "the server's name could not be resolved";
-  int fault = ETIMEDOUT;
-  for (addrinfo* candidate = found; candidate != nullptr; candidate = candidate->ai_next) {
-    const int fd = socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) continue;
-    fault = connect(fd, candidate->ai_addr, candidate->ai_addrlen) == 0 ? 0 : errno;
-    if (fault == EINPROGRESS) {
-      pollfd waiting{fd, POLLOUT, 0};
-      fault = ETIMEDOUT;
-      if (poll(&waiting, 1, 3000) == 1) {
-        socklen_t length = sizeof fault;
-        getsockopt(fd, SOL_SOCKET, SO_ERROR, &fault, &length);
-      }
-    }
-    ::close(fd);
-    if (fault == 0) break;
-  }
-  freeaddrinfo(found);
-  switch (fault) {
-    case 0:
-      return {};
-    case ECONNREFUSED:
-      return "the server refused the connection";
-    case ETIMEDOUT:
-      return "the server did not answer";
-    default:
-      return std::string("the server could not be reached: ") + g_strerror(fault);
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Readable reasons for the pipeline's errors.
-
-// What is known about one pipeline's failure when its first error arrives.
-struct FailureFacts {
-  const GError* error = nullptr;
-  std::string_view debug;
-  bool fromHttpSource = false;  // posted by souphttpsrc
-  unsigned httpStatus = 0;      // of the last answer, 0: none
-  unsigned transportStatus = 0; // libsoup 2's status of a transfer that got no answer (1-99), 0: none
-  unsigned tlsRefusal = 0;      // GTlsCertificateFlags of a refused certificate, 0: none
-};
-
-// The reason, or empty when only another connection attempt can tell (no answer, no refusal).
-std::string describeFailure(const FailureFacts& facts) {
-  const GError* error = facts.error;
-  const std::string message = error != nullptr ? error->message : "";
-  // Under libsoup 2, souphttpsrc maps a name that does not resolve to NOT_FOUND too: that error
-  // code says "not found" only when no transport status came with it.
-  const bool notFound = facts.transportStatus == 0 && error != nullptr && error->domain == GST_RESOURCE_ERROR &&
-                        error->code == GST_RESOURCE_ERROR_NOT_FOUND;
-  if (notFound || facts.httpStatus == 404 || facts.httpStatus == 410)
-    return "the audio file was not found on the server (HTTP " + std::to_string(facts.httpStatus ? facts.httpStatus : 404) + ")";
-  if (facts.tlsRefusal != 0) return "the server's certificate is not trusted: " + describeRefusal(facts.tlsRefusal);
-  if (facts.httpStatus >= 400) return "the server answered HTTP " + std::to_string(facts.httpStatus) + " (" + message + ")";
-  if (facts.fromHttpSource && facts.httpStatus == 0) return {};
-  if (facts.fromHttpSource) return "the transfer from the server broke off (" + message + ")";
-  if (error != nullptr && (error->domain == GST_STREAM_ERROR ||
-                           (error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN)))
-    return "the data is not audio that can be played (" + message + ")";
-  if (error != nullptr && error->domain == GST_RESOURCE_ERROR) return "the audio file could not be read (" + message + ")";
-  return "playback failed (" + message + (facts.debug.empty() ? "" : "; " + std::string(facts.debug)) + ")";
-}
-
-// ---------------------------------------------------------------------------------------------
 
 struct Report {
   enum class Kind { Prerolled, Buffering, Ended, Failed } kind;

@@ -1,0 +1,31 @@
+// Readable reasons for the media engine's failures: what a pipeline's first error, the last HTTP
+// answer and a refused certificate say, and what one more connection attempt finds out when they
+// say nothing.
+#pragma once
+
+#include <glib.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sonavel::desktop {
+
+// What is known about one pipeline's failure when its first error arrives.
+struct FailureFacts {
+  const GError* error = nullptr;
+  std::string_view debug;
+  bool fromHttpSource = false;  // posted by souphttpsrc
+  unsigned httpStatus = 0;      // of the last answer, 0: none
+  unsigned transportStatus = 0; // libsoup 2's status of a transfer that got no answer (1-99), 0: none
+  unsigned tlsRefusal = 0;      // GTlsCertificateFlags of a refused certificate, 0: none
+};
+
+// The reason, or empty when only another connection attempt can tell (no answer, no refusal).
+std::string describeFailure(const FailureFacts& facts);
+
+// Why no connection could be made to host:port, found by one more connection attempt (bounded
+// to a few seconds); empty when that attempt succeeds.
+std::string probeConnection(const std::string& host, std::uint16_t port);
+
+}  // namespace sonavel::desktop

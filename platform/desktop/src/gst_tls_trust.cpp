@@ -1,0 +1,84 @@
+// The GIO certificate database of the media engine's pipelines (see gst_tls_trust.hpp).
+#include "gst_tls_trust.hpp"
+
+#include <utility>
+
+namespace sonavel::desktop {
+
+namespace {
+
+struct CombinedTlsDatabaseClass {
+  GTlsDatabaseClass parent;
+};
+
+gpointer combinedParentClass = nullptr;
+
+void combinedFinalize(GObject* object) {
+  auto* self = reinterpret_cast<CombinedTlsDatabase*>(object);
+  g_clear_object(&self->system);
+  g_clear_object(&self->extra);
+  G_OBJECT_CLASS(combinedParentClass)->finalize(object);
+}
+
+GTlsCertificateFlags verifyWith(GTlsDatabase* database, GTlsCertificate* chain, const gchar* purpose,
+                                GSocketConnectable* identity, GTlsInteraction* interaction,
+                                GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
+  if (database == nullptr) return G_TLS_CERTIFICATE_UNKNOWN_CA;
+  return g_tls_database_verify_chain(database, chain, purpose, identity, interaction, flags, cancellable, error);
+}
+
+GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate* chain, const gchar* purpose,
+                                         GSocketConnectable* identity, GTlsInteraction* interaction,
+                                         GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
+  auto* self = reinterpret_cast<CombinedTlsDatabase*>(database);
+  GError* systemError = nullptr;
+  const GTlsCertificateFlags systemVerdict =
+      verifyWith(self->system, chain, purpose, identity, interaction, flags, cancellable, &systemError);
+  if (systemVerdict == G_TLS_CERTIFICATE_NO_FLAGS && systemError == nullptr) return systemVerdict;
+
+  GTlsCertificateFlags verdict = systemVerdict;
+  if (self->extra != nullptr) {
+    GError* extraError = nullptr;
+    const GTlsCertificateFlags extraVerdict =
+        verifyWith(self->extra, chain, purpose, identity, interaction, flags, cancellable, &extraError);
+    if (extraVerdict == G_TLS_CERTIFICATE_NO_FLAGS && extraError == nullptr) {
+      g_clear_error(&systemError);
+      return extraVerdict;
+    }
+    // Neither accepts the chain. When the system only lacks the anchor, the CA file's verdict says
+    // more (an expired certificate, a wrong host name); otherwise the system's verdict stands.
+    if (systemError == nullptr && systemVerdict == G_TLS_CERTIFICATE_UNKNOWN_CA) {
+      verdict = extraVerdict;
+      std::swap(systemError, extraError);
+    }
+    g_clear_error(&extraError);
+  }
+  g_atomic_int_set(&self->refusal, verdict == G_TLS_CERTIFICATE_NO_FLAGS ? G_TLS_CERTIFICATE_GENERIC_ERROR : verdict);
+  if (systemError != nullptr) g_propagate_error(error, systemError);
+  return verdict;
+}
+
+void combinedClassInit(gpointer klass, gpointer /*data*/) {
+  combinedParentClass = g_type_class_peek_parent(klass);
+  G_OBJECT_CLASS(klass)->finalize = combinedFinalize;
+  // The asynchronous variant of the base class runs this one on a worker thread.
+  reinterpret_cast<GTlsDatabaseClass*>(klass)->verify_chain = combinedVerifyChain;
+}
+
+GType combinedTlsDatabaseType() {
+  static const GType type = g_type_register_static_simple(
+      g_tls_database_get_type(), "SonavelCombinedTlsDatabase", sizeof(CombinedTlsDatabaseClass), combinedClassInit,
+      sizeof(CombinedTlsDatabase), nullptr, static_cast<GTypeFlags>(0));
+  return type;
+}
+
+}  // namespace
+
+CombinedTlsDatabase* makeCombinedDatabase(GTlsDatabase* system, GTlsDatabase* extra) {
+  auto* combined = static_cast<CombinedTlsDatabase*>(g_object_new(combinedTlsDatabaseType(), nullptr));
+  combined->system = system != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(system)) : nullptr;
+  combined->extra = extra != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(extra)) : nullptr;
+  return combined;
+}
+
+}  // namespace sonavel::desktop

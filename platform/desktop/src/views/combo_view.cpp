@@ -1,0 +1,80 @@
+// A combo box: its items' texts, the selection, and picks fed back into SelectedIndex.
+#include "views/views.hpp"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <cstddef>
+
+namespace sonavel::desktop::detail {
+
+namespace {
+
+class ComboView final : public View {
+ public:
+  using View::View;
+
+  void applyListDirection() override { renderer_.applyListDirection(*list_); }
+
+ protected:
+  QWidget* createWidget(QWidget* host) override {
+    list_ = new QComboBox(host);
+    list_->setFocusPolicy(Qt::StrongFocus);
+    list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list_->setMinimumContentsLength(8);
+    renderer_.applyListDirection(*list_);
+    // `activated` comes from the user only (mouse, arrows, typing), never from the code's changes.
+    on(list_, &QComboBox::activated, [this](int index) {
+      auto& combo = static_cast<p::ComboBox&>(*element_);
+      if (index != combo.SelectedIndex() && index >= -1 && index < static_cast<int>(combo.Items().Size())) {
+        feed("a pick in a list", [&] { combo.SelectedIndex(index); });
+      }
+      showSelection();
+    });
+    return list_;
+  }
+
+  void sync(std::string_view name) override {
+    View::sync(name);
+    if (name.empty() || name == "Items") fill();
+    if (name == "SelectedIndex") showSelection();
+  }
+
+ private:
+  void fill() {
+    auto& combo = static_cast<p::ComboBox&>(*element_);
+    unwatchAllBut(element_.get());
+    {
+      const QSignalBlocker quiet(list_);
+      list_->clear();
+      for (const auto& item : combo.Items()) list_->addItem(qtText(item->ContentText()));
+    }
+    for (const auto& item : combo.Items()) {
+      std::weak_ptr<p::ComboBoxItem> weak = item;
+      watch(item, [this, weak](std::string_view name) {
+        if (name != "Content") return;
+        auto entry = weak.lock();
+        if (!entry) return;
+        auto& items = static_cast<p::ComboBox&>(*element_).Items();
+        for (std::size_t i = 0; i < items.Size(); ++i) {
+          if (items.GetAt(i) == entry) list_->setItemText(static_cast<int>(i), qtText(entry->ContentText()));
+        }
+      });
+    }
+    showSelection();
+  }
+
+  void showSelection() {
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentIndex(static_cast<p::ComboBox&>(*element_).SelectedIndex());
+  }
+
+  QComboBox* list_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<View> makeComboView(Renderer& renderer, const std::shared_ptr<p::UIElement>& element) {
+  return std::make_unique<ComboView>(renderer, element);
+}
+
+}  // namespace sonavel::desktop::detail

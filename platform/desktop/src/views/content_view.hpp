@@ -1,0 +1,27 @@
+// The view of an element with one child; the page view builds on it.
+#pragma once
+
+#include <string_view>
+
+#include "views/view.hpp"
+
+class QVBoxLayout;
+
+namespace sonavel::desktop::detail {
+
+// A view with one child: a frame's page, a page's content, a content control's content (a text
+// or an element).
+class ContentView : public View {
+ public:
+  using View::View;
+
+ protected:
+  QWidget* createWidget(QWidget* host) override;
+  void buildChildren() override;
+  void sync(std::string_view name) override;
+  void rebuild();
+
+  QVBoxLayout* layout_ = nullptr;
+};
+
+}  // namespace sonavel::desktop::detail

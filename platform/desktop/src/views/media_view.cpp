@@ -1,0 +1,156 @@
+#include "views/views.hpp"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "sonavel/platform/media.hpp"
+#include "views/element_button.hpp"
+
+namespace sonavel::desktop::detail {
+
+namespace {
+
+// "m:ss", or "h:mm:ss" from an hour on.
+QString clockText(p::Milliseconds time) {
+  const long long seconds = std::max<long long>(0, time.count() / 1000);
+  const long long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+  if (hours > 0) {
+    return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QChar('0')).arg(rest, 2, 10, QChar('0'));
+  }
+  return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QChar('0'));
+}
+
+// The media element's own transport bar: play/pause, elapsed time, a seek bar, the length and the
+// volume. The position is read every 500 ms while playing, and not at all otherwise.
+class MediaView final : public View {
+ public:
+  using View::View;
+
+ protected:
+  QWidget* createWidget(QWidget* host) override {
+    auto* bar = new QWidget(host);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 4, 4, 4);
+    play_ = new ElementButton(bar);
+    play_->setFocusPolicy(Qt::StrongFocus);
+    play_->setAutoDefault(false);
+    elapsed_ = new QLabel(bar);
+    position_ = new QSlider(Qt::Horizontal, bar);
+    position_->setFocusPolicy(Qt::StrongFocus);
+    position_->setAccessibleName(QStringLiteral("Position"));
+    position_->setSingleStep(5000);
+    position_->setPageStep(30000);
+    total_ = new QLabel(bar);
+    volume_ = new QSlider(Qt::Horizontal, bar);
+    volume_->setFocusPolicy(Qt::StrongFocus);
+    volume_->setAccessibleName(QStringLiteral("Volume"));
+    volume_->setRange(0, 100);
+    volume_->setSingleStep(5);
+    volume_->setPageStep(10);
+    volume_->setFixedWidth(100);
+    row->addWidget(play_);
+    row->addWidget(elapsed_);
+    row->addWidget(position_, 1);
+    row->addWidget(total_);
+    row->addWidget(volume_);
+
+    poll_ = new QTimer(bar);
+    poll_->setInterval(500);
+    on(poll_, &QTimer::timeout, [this] { showPosition(); });
+
+    on(play_, &QPushButton::clicked, [this] {
+      feed("play or pause", [this] {
+        auto& media = this->media();
+        const auto state = media.CurrentState();
+        if (state == p::MediaElementState::Playing || state == p::MediaElementState::Buffering) {
+          media.Pause();
+        } else {
+          media.Play();
+        }
+      });
+    });
+    // Dragging shows the time under the thumb and seeks on release; keys and page clicks seek at once.
+    on(position_, &QSlider::valueChanged, [this](int value) {
+      if (position_->isSliderDown()) {
+        elapsed_->setText(clockText(p::Milliseconds{value}));
+      } else {
+        feed("a seek", [&] { media().Position(p::Milliseconds{value}); });
+      }
+    });
+    on(position_, &QSlider::sliderReleased,
+       [this] { feed("a seek", [this] { media().Position(p::Milliseconds{position_->value()}); }); });
+    on(volume_, &QSlider::valueChanged,
+       [this](int value) { feed("a volume change", [&] { media().Volume(value / 100.0); }); });
+    return bar;
+  }
+
+  void sync(std::string_view name) override {
+    View::sync(name);
+    const bool all = name.empty();
+    if (name == "AreTransportControlsEnabled") host_->setHidden(!shown());
+    if (all || name == "CurrentState" || name == "Source") showState();
+    if (all || name == "NaturalDuration" || name == "Position" || name == "Source" || name == "CurrentState") {
+      showPosition();
+    }
+    if (all || name == "Volume") {
+      const QSignalBlocker quiet(volume_);
+      volume_->setValue(static_cast<int>(std::lround(media().Volume() * 100)));
+    }
+  }
+
+  bool shown() const override { return View::shown() && media().AreTransportControlsEnabled(); }
+  QWidget* focusTarget() const override { return play_; }
+
+ private:
+  p::MediaElement& media() const { return static_cast<p::MediaElement&>(*element_); }
+
+  void showState() {
+    const auto state = media().CurrentState();
+    const bool playing = state == p::MediaElementState::Playing || state == p::MediaElementState::Buffering;
+    play_->setIcon(play_->style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    play_->setAccessibleName(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    play_->setEnabled(media().Source().has_value());
+    if (state == p::MediaElementState::Playing) {
+      if (!poll_->isActive()) poll_->start();
+    } else {
+      poll_->stop();
+    }
+  }
+
+  void showPosition() {
+    const auto length = media().NaturalDuration();
+    const auto position = media().Position();
+    const QSignalBlocker quiet(position_);
+    position_->setEnabled(length.has_value() && length->count() > 0);
+    const auto top = length ? std::clamp<long long>(length->count(), 0, std::numeric_limits<int>::max()) : 0;
+    position_->setRange(0, static_cast<int>(top));
+    if (!position_->isSliderDown()) {
+      position_->setValue(static_cast<int>(std::clamp<long long>(position.count(), 0, top)));
+      elapsed_->setText(clockText(position));
+    }
+    total_->setText(length ? clockText(*length) : QStringLiteral("-:--"));
+  }
+
+  QPushButton* play_ = nullptr;
+  QLabel* elapsed_ = nullptr;
+  QSlider* position_ = nullptr;
+  QLabel* total_ = nullptr;
+  QSlider* volume_ = nullptr;
+  QTimer* poll_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<View> makeMediaView(Renderer& renderer, const std::shared_ptr<p::UIElement>& element) {
+  return std::make_unique<MediaView>(renderer, element);
+}
+
+}  // namespace sonavel::desktop::detail
