@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "group_chain.hpp"
 #include "tirsel/bible_language.hpp"
 
 namespace tirsel {
@@ -42,6 +47,57 @@ TEST(GroupParticulars, Values) {
   for (const Expectation& c : cases) {
     SCOPED_TRACE(std::string(c.key) + ": " + c.what);
     EXPECT_EQ(c.read(Record(c.key)), c.value);
+  }
+}
+
+// How many captions each group keeps exactly as the default group writes them. A caption copied
+// from the default group where the language has a word of its own, or a rendering that falls
+// back to the English, changes the count.
+TEST(GroupCaptions, CountOfCaptionsKeptFromTheDefaultGroup) {
+  // clang-format off
+  const std::map<std::string_view, int> kept = {
+      {"RussianSynodal", 0}, {"Belarusian", 9}, {"Ukrainian", 9}, {"Polish", 30}, {"Serbian", 0},
+      {"Bulgarian", 6}, {"Slovakian", 31}, {"Czech", 27}, {"Romanian", 39}, {"Azerbaijan", 35},
+      {"Albanian", 25}, {"Slovenian", 16}, {"Croatian", 20}, {"Estonian", 20}, {"Latvian", 17},
+      {"Lithuanian", 13}, {"Hungarian", 21}, {"Finnish", 27}, {"Norwegian", 30}, {"Swedish", 30},
+      {"Icelandic", 27}, {"Greek", 11}, {"Hebrew", 2}, {"German", 31}, {"French", 35},
+      {"Italian", 32}, {"Spanish", 26}, {"Portuguese", 34}, {"Nahuatl", 26}, {"Kiche", 26},
+      {"Maori", 57}, {"Turkish", 19}, {"Hindi", 6}, {"Gujarati", 1}, {"Kannada", 0},
+      {"Malayalam", 0}, {"Marathi", 3}, {"Tamil", 6}, {"Telugu", 6}, {"Burmese", 22},
+      {"Nepali", 9}, {"Filipino", 94}, {"Cebuano", 137}, {"Tagalog", 94}, {"Khmer", 15},
+      {"Kazakhstan", 3}, {"Thai", 7}, {"Afrikaans", 22}, {"Amharic", 1}, {"Wolaytta", 177},
+      {"Zarma", 177}, {"Dinka", 177}, {"Kabyle", 177}, {"Ewe", 177}, {"Swahili", 32},
+      {"Berber", 177}, {"Somalian", 42}, {"Shona", 132}, {"Malagasy", 39}, {"Romani", 177},
+      {"Wolof", 177}, {"Kurdish", 21}, {"Haitian", 60}, {"Bengali", 7}, {"Urdu", 4},
+      {"Punjabi", 0}, {"Arabic", 0}, {"Persian", 2}, {"Indonesian", 45}, {"Vietnamese", 56},
+      {"ChineseSimplified", 6}, {"Japanese", 2}, {"Korean", 1}, {"EnglishESV", 176}, {"Aramaic", 177},
+      {"Latin", 32}, {"Esperanto", 17}, {"Coptic", 177}, {"Welsh", 37}, {"Danish", 29},
+      {"Dutch", 37}, {"Jamaican", 177}, {"Xhosa", 175}, {"Zulu", 176}, {"Sotho", 177},
+      {"Armenian", 8}, {"Malaysian", 96}, {"PapuaNewGuinea", 176},
+  };
+  // clang-format on
+  std::vector<std::pair<Record::TextId, const char*>> captions;
+#define TIRSEL_TEXT(name) \
+  if (std::string_view(#name).starts_with("fromSelfTo")) captions.emplace_back(Record::TextId::name, #name);
+#include "tirsel/record_texts.def"
+#undef TIRSEL_TEXT
+  ASSERT_EQ(captions.size(), 177u);
+
+  const Record english(nullptr);
+  EXPECT_EQ(kept.size(), groupChain.size());
+  for (const GroupRow& group : groupChain) {
+    SCOPED_TRACE(std::string(group.name));
+    const auto expected = kept.find(group.name);
+    ASSERT_NE(expected, kept.end());
+    const Record r(group.editions[0].key);
+    int count = 0;
+    std::string names;
+    for (const auto& [id, name] : captions) {
+      if (r.get(id) != english.get(id)) continue;
+      ++count;
+      names += std::string(" ") + name;
+    }
+    EXPECT_EQ(count, expected->second) << "kept from the default group:" << names;
   }
 }
 
