@@ -179,6 +179,9 @@ TEST(GroupParticulars, LookAlikeLettersAreKept) {
   EXPECT_EQ(Record("Belarusian").bookName[30].view().front(), 'A');          // Latin A
   EXPECT_TRUE(Record("Ukrainian").get_fromSelfToOdia().view().starts_with("O"));
   EXPECT_TRUE(Record("Guatemalian").get_fromSelfToOdia().view().starts_with("\u041E"));
+  // The donation page names its two services joined by a Cyrillic letter.
+  for (const char* key : {"Guatemalian", "Aramaic", "Shona", "Malagasy"})
+    EXPECT_TRUE(Record(key).get_donationPageDescription().view().ends_with("Paypal \u0438 Bitcoin")) << key;
 }
 
 TEST(GroupParticulars, KeysOfOneGroupShareItsTexts) {
