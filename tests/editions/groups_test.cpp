@@ -1,6 +1,8 @@
 // What is particular to single language groups: values that a reader of the table would not
 // expect and that a careless rewrite of a group would lose.
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <functional>
 #include <map>
@@ -149,6 +151,47 @@ TEST(GroupParticulars, InvisibleCharactersAndEndBlanksSurvive) {
   const Record malayalam("Malayalam");
   for (std::size_t book : {7, 11, 12}) EXPECT_NE(malayalam.bookName[book].str().find(zwnj), std::string::npos) << book;
   EXPECT_NE(malayalam.get_settingsPageVerse1().str().find("\u200D"), std::string::npos);
+}
+
+// Every text of a record: the named texts, then the book names, abbreviations and month names.
+std::vector<std::string> allTexts(const Record& r) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < Record::textCount; ++i)
+    if (const Text t = r.get(static_cast<Record::TextId>(i)); !t.is_null()) texts.push_back(t.str());
+  for (std::size_t book = 1; book <= 66; ++book) {
+    texts.push_back(r.bookName[book].str());
+    texts.push_back(r.shortBookName[book].str());
+  }
+  for (std::size_t month = 1; month <= 12; ++month) texts.push_back(r.monthArray[month].str());
+  return texts;
+}
+
+// Malayalam writes its chillu letters as the atomic characters; only the two sample verses keep
+// the older spelling, consonant + virama + zero-width joiner.
+TEST(GroupParticulars, MalayalamChilluLettersAreAtomicOutsideTheSampleVerses) {
+  const Record malayalam("Malayalam");
+  const std::string oldChillu = "\u0D4D\u200D";
+  const std::string verse1 = malayalam.get_settingsPageVerse1().str();
+  const std::string verse2 = malayalam.get_settingsPageVerse2().str();
+  for (const std::string& text : allTexts(malayalam)) {
+    if (text == verse1 || text == verse2) continue;
+    EXPECT_EQ(text.find(oldChillu), std::string::npos) << text;
+  }
+}
+
+// Sorani Kurdish joins a suffix to its word: a zero-width non-joiner in the Kurdish texts never
+// stands between two letters that would otherwise join.
+TEST(GroupParticulars, KurdishNonJoinersSplitNoWord) {
+  auto joinsForward = [](UChar32 c) {
+    const auto type = u_getIntPropertyValue(c, UCHAR_JOINING_TYPE);
+    return type == U_JT_DUAL_JOINING || type == U_JT_JOIN_CAUSING;
+  };
+  for (const std::string& text : allTexts(Record("Kurdish"))) {
+    const icu::UnicodeString chars = icu::UnicodeString::fromUTF8(text);
+    for (int32_t i = chars.indexOf(UChar(0x200C)); i > 0; i = chars.indexOf(UChar(0x200C), i + 1)) {
+      EXPECT_FALSE(joinsForward(chars.char32At(chars.moveIndex32(i, -1)))) << text;
+    }
+  }
 }
 
 // The Nahuatl and Kiche groups write the Spanish group's texts under codes of their own.
