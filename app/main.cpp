@@ -10,6 +10,7 @@
 
 #include "App.hpp"
 #include "package_files.hpp"
+#include "sonavel/desktop/app_icon.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/mpris_service.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   QApplication::setApplicationName("Sonavel");
   QApplication::setDesktopFileName("sonavel");
+  d::setApplicationIcon();
 
   QCommandLineParser options;
   options.setApplicationDescription("Sonavel plays recorded Bible chapters from the audio server.");
