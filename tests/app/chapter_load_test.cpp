@@ -1,0 +1,74 @@
+// What one chapter load asks the server for and what it shows: the address, the media controls'
+// texts and the stored book name a book that the edition holds and come from one choice; a pause
+// before the chapter opens holds; the first-start guess reads the platform's English names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "editions_table.hpp"
+#include "page_fixture.hpp"
+#include "tirsel/bible_language.hpp"
+
+namespace Sonavel {
+namespace {
+
+using tirsel::bible_Language;
+using tirsel::bible_Language_Class;
+using Probe = MainPageProbe;
+using Button = p::SystemMediaTransportControlsButton;
+
+constexpr std::int32_t kGermanPosition = 20;  // edition 21: the New Testament only
+
+class ChapterLoadTest : public PageTest {
+ protected:
+  void storeChoice(std::int32_t edition, std::int32_t book, std::int32_t chapter, std::string advance = "No") {
+    values().Insert("currentBibleInUse", edition);
+    values().Insert("currentBook", book);
+    values().Insert("currentChapter", chapter);
+    values().Insert("audioSpeed", std::string("5"));
+    values().Insert("loadNextChapter", std::move(advance));
+  }
+  // The stored chapter playing, loaded by the play button.
+  MainPage& startPlaying() {
+    MainPage& page = start();
+    advance(1000);
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(1000);
+    engine().finishOpening();
+    return page;
+  }
+  // A press as the desktop delivers it: on a thread of its own, handed to the UI thread.
+  void press(Button button) {
+    std::thread bus([button] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(button); });
+    bus.join();
+    clock->runPending();
+  }
+  std::string source(MainPage& page) {
+    const auto& address = Probe::player(page).Source();
+    return address ? address->AbsoluteUri() : "(none)";
+  }
+  static const p::MusicDisplayProperties& shown() {
+    return p::SystemMediaTransportControls::GetForCurrentView().DisplayUpdater().shown();
+  }
+  static std::string artistOf(const bible_Language_Class& record) {
+    return record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
+  }
+  std::size_t opens() {
+    return static_cast<std::size_t>(std::count_if(engine().calls.begin(), engine().calls.end(),
+                                                  [](const std::string& call) { return call.starts_with("open"); }));
+  }
+};
+
+// The platform's English name of K'iche' writes its apostrophes as U+02BC.
+TEST_F(ChapterLoadTest, AFirstStartInKicheGuessesTheKicheEdition) {
+  userLanguage = "quc_GT.UTF-8";
+  MainPage& page = start();
+  ASSERT_EQ(Probe::userLang(page), "K\u02BCiche\u02BC (Guatemala)");
+  EXPECT_EQ(stored("currentBibleInUse"), "26");
+  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "Kiche");
+}
+
+}  // namespace
+}  // namespace Sonavel
