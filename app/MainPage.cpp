@@ -434,7 +434,12 @@ void MainPage::playAction() {
     mediaElementName->Play();
 }
 
-void MainPage::pauseAction() { mediaElementName->Pause(); }
+// A pause holds until the next play: a chapter that has not opened yet opens without starting
+// by itself. Every play sequence switches the automatic start on again.
+void MainPage::pauseAction() {
+  mediaElementName->Pause();
+  mediaElementName->AutoPlay(false);
+}
 
 std::int32_t MainPage::nextChapter() const {
   const auto [selected, count] = chapterPlace(save.Values(), recordInUse());

@@ -61,6 +61,42 @@ class ChapterLoadTest : public PageTest {
   }
 };
 
+// A pause from the media controls before the chapter has opened is kept: the chapter opens
+// without playing, and the next play starts it without loading it again.
+TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndNotPlaying) {
+  struct Case {
+    const char* what;
+    int pauseAfter;  // ms after the play button; the address is set at 1000
+  };
+  const Case cases[] = {{"while the source is cleared", 500}, {"while the chapter opens", 1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_.reset();
+    storeChoice(52, 43, 3);
+    MainPage& page = startPlaying();
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(c.pauseAfter);
+    press(Button::Pause);
+    advance(1000 - c.pauseAfter);
+    ASSERT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/003.mp3");
+    const auto callsBeforeOpening = engine().calls.size();
+    engine().finishOpening();
+    EXPECT_NE(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+    EXPECT_NE(p::SystemMediaTransportControls::GetForCurrentView().PlaybackStatus(), p::MediaPlaybackStatus::Playing);
+    EXPECT_TRUE(std::none_of(engine().calls.begin() + static_cast<std::ptrdiff_t>(callsBeforeOpening),
+                             engine().calls.end(), [](const std::string& call) { return call.starts_with("play"); }));
+    const auto opensBefore = opens();
+    press(Button::Play);
+    EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+    EXPECT_EQ(opens(), opensBefore) << "the paused chapter plays without a new load";
+    // The next play sequence starts its chapter by itself again.
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(1000);
+    engine().finishOpening();
+    EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+  }
+}
+
 // The platform's English name of K'iche' writes its apostrophes as U+02BC.
 TEST_F(ChapterLoadTest, AFirstStartInKicheGuessesTheKicheEdition) {
   userLanguage = "quc_GT.UTF-8";
