@@ -59,6 +59,18 @@ const bible_Language_Class& recordInUse() {
   return *bible_Language::current_Language;
 }
 
+// The stored `book`, raised to Matthew (book 40) and stored so when `record`'s edition holds the
+// New Testament only, as the rebuild of the lists raises it; a stored chapter that Matthew lacks
+// starts it over. A load or a press may come before the rebuild that follows an edition pick has
+// raised the book, and must not ask the server for a book that the edition does not have.
+std::int32_t bookOfEdition(p::PropertySet& values, const bible_Language_Class& record, std::int32_t book) {
+  if (book >= 40 || bible_Language::getIfOldAndNewTestamentExsist(record.get_xmlName()) == "All") return book;
+  values.Insert(kBook, std::string("40"));
+  const auto chapter = parseInt32(p::toText(values.Lookup(kChapter)));
+  if (chapter && *chapter > record.chapterCount[40]) values.Insert(kChapter, std::string("1"));
+  return 40;
+}
+
 // Where the next and previous buttons count from: the stored chapter and the number of chapters
 // of the stored book. The chapter list shows the same once a rebuild ends, but it is empty for the
 // page's first 200 ms and lags 200 ms behind each press, so counting from it would store chapter 0
@@ -68,7 +80,7 @@ struct ChapterPlace {
   std::int32_t count;
 };
 ChapterPlace chapterPlace(p::PropertySet& values, const bible_Language_Class& record) {
-  const std::int32_t book = parseInt32(p::toText(values.Lookup(kBook))).value_or(40);
+  const std::int32_t book = bookOfEdition(values, record, parseInt32(p::toText(values.Lookup(kBook))).value_or(40));
   const std::int32_t chapter = parseInt32(p::toText(values.Lookup(kChapter))).value_or(1);
   return {chapter - 1, record.chapterCount[static_cast<std::size_t>(book)]};
 }
@@ -365,9 +377,9 @@ void MainPage::setAudio_Player_SpeedRate() {
 }
 
 p::FireAndForget MainPage::setMediaSource() {
+  const std::int32_t book = bookOfEdition(values(), recordInUse(), storedInt(kBook));
   const std::int32_t chapter = storedInt(kChapter);
   const std::string edition = recordInUse().get_xmlName().str();
-  const std::int32_t book = storedInt(kBook);
   const std::string theSource =
       chapterAddress(App::audioHost, edition, bible_Language::getEnglishBibleName(book).view(), chapter);
   mediaElementName->Stop();
@@ -382,7 +394,7 @@ void MainPage::UpdateSongInfoManually() {
   p::SystemMediaTransportControlsDisplayUpdater& updater = systemControls->DisplayUpdater();
   updater.Type = p::MediaPlaybackType::Music;
   const bible_Language_Class& record = recordInUse();
-  const std::int32_t book = storedInt(kBook);
+  const std::int32_t book = bookOfEdition(values(), record, storedInt(kBook));
   const std::string chapter = bible_Language::ConvertNumerals(storedText(kChapter));
   updater.MusicProperties().Title = record.bookName[static_cast<std::size_t>(book)].str() + " " + chapter;
   updater.MusicProperties().Artist =

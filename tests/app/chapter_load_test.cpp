@@ -61,6 +61,72 @@ class ChapterLoadTest : public PageTest {
   }
 };
 
+// The start loads Matthew, not a book the server does not hold for the edition, and stores it.
+TEST_F(ChapterLoadTest, AStartWithAnOldTestamentBookOfANewTestamentEditionLoadsMatthew) {
+  struct Case {
+    std::int32_t book, chapter;
+    std::int32_t loaded;  // chapter of Matthew
+  };
+  const Case cases[] = {{1, 1, 1}, {39, 4, 4}, {1, 30, 1}};  // Matthew has 28 chapters
+  for (const Case& c : cases) {
+    SCOPED_TRACE("book " + std::to_string(c.book) + " chapter " + std::to_string(c.chapter));
+    page_.reset();
+    storeChoice(21, c.book, c.chapter);
+    MainPage& page = start();
+    EXPECT_EQ(stored("currentBook"), "40");
+    EXPECT_EQ(stored("currentChapter"), std::to_string(c.loaded));
+    advance(1000);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/german/matthew/" + chapterText(c.loaded) + ".mp3");
+    EXPECT_EQ(shown().Title, bible_Language::current_Language->bookName[40].str() + " " + std::to_string(c.loaded));
+    for (const std::string& call : engine().calls) {
+      if (call.starts_with("open")) {
+        EXPECT_NE(call.find("/german/matthew/"), std::string::npos) << call;
+      }
+    }
+    EXPECT_EQ(Probe::books(page).SelectedIndex(), 0);
+    EXPECT_EQ(Probe::chapters(page).SelectedIndex(), c.loaded - 1);
+    EXPECT_TRUE(p::MessageDialog::openDialogs().empty());
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+  }
+}
+
+// Right after a pick of a New-Testament-only edition, while the lists still show Genesis, every
+// way of loading a chapter counts in Matthew and loads a chapter of Matthew.
+TEST_F(ChapterLoadTest, ALoadRightAfterANewTestamentEditionPickCountsInMatthew) {
+  struct Case {
+    const char* what;
+    std::int32_t chapter;  // of Genesis, stored in the edition with both testaments
+    std::function<void(MainPage&)> act;
+    std::int32_t loaded;  // chapter of Matthew
+  };
+  const Case cases[] = {
+      {"next", 5, [this](MainPage&) { press(Button::Next); }, 6},
+      {"previous", 5, [this](MainPage&) { press(Button::Previous); }, 4},
+      {"automatic advance", 5, [this](MainPage&) { engine().finishPlaying(); }, 6},
+      {"play button", 5, [](MainPage& page) { buttonWithConnection(page, 94)->RaiseClick(); }, 5},
+      // Matthew lacks chapter 30: it starts over at 1, and next goes on from there.
+      {"next from a chapter Matthew lacks", 30, [this](MainPage&) { press(Button::Next); }, 2},
+      {"play from a chapter Matthew lacks", 30, [](MainPage& page) { buttonWithConnection(page, 94)->RaiseClick(); },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_.reset();
+    storeChoice(23, 1, c.chapter, "Yes");  // Italian holds both testaments
+    MainPage& page = startPlaying();
+    pick(Probe::editions(page), kGermanPosition);
+    c.act(page);
+    EXPECT_EQ(stored("currentBook"), "40");
+    advance(1000);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/german/matthew/" + chapterText(c.loaded) + ".mp3");
+    EXPECT_EQ(shown().Title, bible_Language::current_Language->bookName[40].str() + " " + std::to_string(c.loaded));
+    EXPECT_EQ(stored("currentChapter"), std::to_string(c.loaded));
+    EXPECT_EQ(Probe::chapters(page).SelectedIndex(), c.loaded - 1);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+    unhandled.clear();
+  }
+}
+
 // A pause from the media controls before the chapter has opened is kept: the chapter opens
 // without playing, and the next play starts it without loading it again.
 TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndNotPlaying) {
