@@ -377,28 +377,29 @@ void MainPage::setAudio_Player_SpeedRate() {
 }
 
 p::FireAndForget MainPage::setMediaSource() {
-  const std::int32_t book = bookOfEdition(values(), recordInUse(), storedInt(kBook));
+  const bible_Language_Class& record = recordInUse();
+  const std::int32_t book = bookOfEdition(values(), record, storedInt(kBook));
   const std::int32_t chapter = storedInt(kChapter);
-  const std::string edition = recordInUse().get_xmlName().str();
-  const std::string theSource =
-      chapterAddress(App::audioHost, edition, bible_Language::getEnglishBibleName(book).view(), chapter);
+  const std::string theSource = chapterAddress(App::audioHost, record.get_xmlName().view(),
+                                               bible_Language::getEnglishBibleName(book).view(), chapter);
+  // The media controls name what this load plays, so their texts come from the same choice as
+  // its address, not from one made while it waits.
+  const std::string title = record.bookName[static_cast<std::size_t>(book)].str() + " " +
+                            bible_Language::ConvertNumerals(storedText(kChapter));
+  const std::string artist = record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
   mediaElementName->Stop();
   mediaElementName->Source(std::nullopt);
 
   co_await p::delay(1000ms);
   mediaElementName->Source(p::Uri(theSource));
-  UpdateSongInfoManually();
+  UpdateSongInfoManually(title, artist);
 }
 
-void MainPage::UpdateSongInfoManually() {
+void MainPage::UpdateSongInfoManually(const std::string& title, const std::string& artist) {
   p::SystemMediaTransportControlsDisplayUpdater& updater = systemControls->DisplayUpdater();
   updater.Type = p::MediaPlaybackType::Music;
-  const bible_Language_Class& record = recordInUse();
-  const std::int32_t book = bookOfEdition(values(), record, storedInt(kBook));
-  const std::string chapter = bible_Language::ConvertNumerals(storedText(kChapter));
-  updater.MusicProperties().Title = record.bookName[static_cast<std::size_t>(book)].str() + " " + chapter;
-  updater.MusicProperties().Artist =
-      record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
+  updater.MusicProperties().Title = title;
+  updater.MusicProperties().Artist = artist;
   updater.Update();
 }
 

@@ -163,6 +163,40 @@ TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndNotPlaying) {
   }
 }
 
+// The media controls name the chapter whose address the load set, also when the choice changed
+// while the load waited; an overlapping load shows its own chapter when it sets its own address.
+TEST_F(ChapterLoadTest, TheMediaControlsNameTheChapterThatTheLoadSet) {
+  struct Case {
+    const char* what;
+    std::function<void(MainPage&)> change;  // 500 ms into the load of Matthew 5
+    std::int32_t laterChapter;              // of Matthew, loaded and shown 500 ms after that load
+  };
+  const Case cases[] = {
+      {"a chapter pick", [](MainPage& page) { pick(Probe::chapters(page), 8); }, 5},
+      {"a book pick", [](MainPage& page) { pick(Probe::books(page), 42); }, 5},
+      {"an edition pick", [](MainPage& page) { pick(Probe::editions(page), kGermanPosition); }, 5},
+      {"a next press", [this](MainPage&) { press(Button::Next); }, 6},
+  };
+  const bible_Language_Class english("EnglishKJ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_.reset();
+    storeChoice(52, 40, 5);
+    MainPage& page = startPlaying();
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(500);
+    c.change(page);
+    advance(500);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/matthew/005.mp3");
+    EXPECT_EQ(shown().Title, "Matthew 5");
+    EXPECT_EQ(shown().Artist, artistOf(english));
+    advance(500);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/matthew/" + chapterText(c.laterChapter) + ".mp3");
+    EXPECT_EQ(shown().Title, "Matthew " + std::to_string(c.laterChapter));
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+  }
+}
+
 // The platform's English name of K'iche' writes its apostrophes as U+02BC.
 TEST_F(ChapterLoadTest, AFirstStartInKicheGuessesTheKicheEdition) {
   userLanguage = "quc_GT.UTF-8";
