@@ -59,10 +59,11 @@ const bible_Language_Class& recordInUse() {
   return *bible_Language::current_Language;
 }
 
-// The stored `book`, raised to Matthew (book 40) and stored so when `record`'s edition holds the
-// New Testament only, as the rebuild of the lists raises it; a stored chapter that Matthew lacks
-// starts it over. A load or a press may come before the rebuild that follows an edition pick has
-// raised the book, and must not ask the server for a book that the edition does not have.
+// The stored `book` as a load or a chapter press uses it: when `record`'s edition holds the New
+// Testament only, a book below 40 is raised to Matthew and stored so, as the rebuild of the lists
+// raises it, and a stored chapter that Matthew lacks starts Matthew over. Such a load or press can
+// come before the rebuild after an edition pick has raised the book, and must not ask the server
+// for a book that the edition does not have.
 std::int32_t bookOfEdition(p::PropertySet& values, const bible_Language_Class& record, std::int32_t book) {
   if (book >= 40 || bible_Language::getIfOldAndNewTestamentExsist(record.get_xmlName()) == "All") return book;
   values.Insert(kBook, std::string("40"));
