@@ -59,6 +59,19 @@ const bible_Language_Class& recordInUse() {
   return *bible_Language::current_Language;
 }
 
+// The stored `book` as a load or a chapter press uses it: when `record`'s edition holds the New
+// Testament only, a book below 40 is raised to Matthew and stored so, as the rebuild of the lists
+// raises it, and a stored chapter that Matthew lacks starts Matthew over. Such a load or press can
+// come before the rebuild after an edition pick has raised the book, and must not ask the server
+// for a book that the edition does not have.
+std::int32_t bookOfEdition(p::PropertySet& values, const bible_Language_Class& record, std::int32_t book) {
+  if (book >= 40 || bible_Language::getIfOldAndNewTestamentExsist(record.get_xmlName()) == "All") return book;
+  values.Insert(kBook, std::string("40"));
+  const auto chapter = parseInt32(p::toText(values.Lookup(kChapter)));
+  if (chapter && *chapter > record.chapterCount[40]) values.Insert(kChapter, std::string("1"));
+  return 40;
+}
+
 // Where the next and previous buttons count from: the stored chapter and the number of chapters
 // of the stored book. The chapter list shows the same once a rebuild ends, but it is empty for the
 // page's first 200 ms and lags 200 ms behind each press, so counting from it would store chapter 0
@@ -68,7 +81,7 @@ struct ChapterPlace {
   std::int32_t count;
 };
 ChapterPlace chapterPlace(p::PropertySet& values, const bible_Language_Class& record) {
-  const std::int32_t book = parseInt32(p::toText(values.Lookup(kBook))).value_or(40);
+  const std::int32_t book = bookOfEdition(values, record, parseInt32(p::toText(values.Lookup(kBook))).value_or(40));
   const std::int32_t chapter = parseInt32(p::toText(values.Lookup(kChapter))).value_or(1);
   return {chapter - 1, record.chapterCount[static_cast<std::size_t>(book)]};
 }
@@ -365,28 +378,29 @@ void MainPage::setAudio_Player_SpeedRate() {
 }
 
 p::FireAndForget MainPage::setMediaSource() {
+  const bible_Language_Class& record = recordInUse();
+  const std::int32_t book = bookOfEdition(values(), record, storedInt(kBook));
   const std::int32_t chapter = storedInt(kChapter);
-  const std::string edition = recordInUse().get_xmlName().str();
-  const std::int32_t book = storedInt(kBook);
-  const std::string theSource =
-      chapterAddress(App::audioHost, edition, bible_Language::getEnglishBibleName(book).view(), chapter);
+  const std::string theSource = chapterAddress(App::audioHost, record.get_xmlName().view(),
+                                               bible_Language::getEnglishBibleName(book).view(), chapter);
+  // The media controls name what this load plays, so their texts come from the same choice as
+  // its address, not from one made while it waits.
+  const std::string title = record.bookName[static_cast<std::size_t>(book)].str() + " " +
+                            bible_Language::ConvertNumerals(storedText(kChapter));
+  const std::string artist = record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
   mediaElementName->Stop();
   mediaElementName->Source(std::nullopt);
 
   co_await p::delay(1000ms);
   mediaElementName->Source(p::Uri(theSource));
-  UpdateSongInfoManually();
+  UpdateSongInfoManually(title, artist);
 }
 
-void MainPage::UpdateSongInfoManually() {
+void MainPage::UpdateSongInfoManually(const std::string& title, const std::string& artist) {
   p::SystemMediaTransportControlsDisplayUpdater& updater = systemControls->DisplayUpdater();
   updater.Type = p::MediaPlaybackType::Music;
-  const bible_Language_Class& record = recordInUse();
-  const std::int32_t book = storedInt(kBook);
-  const std::string chapter = bible_Language::ConvertNumerals(storedText(kChapter));
-  updater.MusicProperties().Title = record.bookName[static_cast<std::size_t>(book)].str() + " " + chapter;
-  updater.MusicProperties().Artist =
-      record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
+  updater.MusicProperties().Title = title;
+  updater.MusicProperties().Artist = artist;
   updater.Update();
 }
 
@@ -434,7 +448,12 @@ void MainPage::playAction() {
     mediaElementName->Play();
 }
 
-void MainPage::pauseAction() { mediaElementName->Pause(); }
+// A pause holds until the next play: a chapter that has not opened yet opens without starting
+// by itself. Every play sequence switches the automatic start on again.
+void MainPage::pauseAction() {
+  mediaElementName->Pause();
+  mediaElementName->AutoPlay(false);
+}
 
 std::int32_t MainPage::nextChapter() const {
   const auto [selected, count] = chapterPlace(save.Values(), recordInUse());

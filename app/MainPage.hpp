@@ -55,7 +55,8 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   void playAlgo();
   void setAudio_Player_SpeedRate();
   FireAndForget setMediaSource();
-  void UpdateSongInfoManually();
+  // Shows a load's texts in the media controls once its address is set.
+  void UpdateSongInfoManually(const std::string& title, const std::string& artist);
   void MediaElementName_MediaEnded(p::Object& sender, const p::RoutedEventArgs& e);
   FireAndForget MediaElementName_MediaFailed(p::Object& sender, const p::ExceptionRoutedEventArgs& e);
   void MediaElementName_CurrentStateChanged(p::Object& sender, const p::RoutedEventArgs& e);

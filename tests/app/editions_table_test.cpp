@@ -59,6 +59,10 @@ TEST(FirstStartGuess, CasesOfTheTable) {
       {"Swahili", 52},          {"Burmese", 35},         {"Myanmar (Burma)", 35},  {"English (United States)", 52},
   };
   for (const auto& [name, index] : cases) EXPECT_EQ(guessEditionIndex(name), index) << name;
+  // The platform's English names write apostrophe-like letters where the table writes "'".
+  for (const char* name :
+       {"K\u02BCiche\u02BC (Guatemala)", "K\u2019iche\u2019", "K\u02BBiche\u02BB", "K\u02BCiche\u2019"})
+    EXPECT_EQ(guessEditionIndex(name), 26) << name;
 }
 
 TEST(OfferedEditions, KeysAreDistinctCatalogueKeysWithTheirOwnCaptions) {
