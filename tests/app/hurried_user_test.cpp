@@ -115,6 +115,10 @@ class HurriedUserTest : public PageTest {
       const auto dialog = p::ContentDialog::openDialog();
       if (!dialog) return nullptr;
       const auto panel = std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
+      if (!panel || position >= panel->Children().Size()) {
+        ADD_FAILURE() << "the settings dialog lost its panel or child " << position;
+        return nullptr;
+      }
       return panel->Children().GetAt(position);
     };
     auto engine = [this] { return engines.back(); };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "editions_table.hpp"
 #include "page_fixture.hpp"
@@ -136,6 +139,7 @@ TEST_F(ControlsTest, TheSlideshowCyclesThroughTenPictures) {
     MainPage& page = startAt(52, 40, 1);
     EXPECT_EQ(Probe::fadeIn(page).Duration(), p::Milliseconds{30'000});
     EXPECT_EQ(Probe::fadeOut(page).Duration(), p::Milliseconds{200});
+    ASSERT_TRUE(Probe::picture(page).Source());
     const std::string shownFirst = Probe::picture(page).Source()->UriSource().AbsoluteUri();
     EXPECT_GE(Probe::imageCount(page), 1);
     EXPECT_LE(Probe::imageCount(page), 9);
@@ -145,6 +149,7 @@ TEST_F(ControlsTest, TheSlideshowCyclesThroughTenPictures) {
     std::vector<std::string> shown;
     for (int cycle = 0; cycle < 3; ++cycle) {
       advance(30'200);  // one fade in and one fade out
+      ASSERT_TRUE(Probe::picture(page).Source()) << "cycle " << cycle;
       shown.push_back(Probe::picture(page).Source()->UriSource().AbsoluteUri());
     }
     const std::vector<std::string> expected =
@@ -174,6 +179,7 @@ TEST_F(ControlsTest, TheSettingsDialogShowsTheStoredChoiceWithoutStoringIt) {
     auto caption = std::dynamic_pointer_cast<p::TextBlock>(panel->Children().GetAt(0));
     auto slider = std::dynamic_pointer_cast<p::Slider>(panel->Children().GetAt(1));
     auto box = std::dynamic_pointer_cast<p::CheckBox>(panel->Children().GetAt(3));
+    ASSERT_TRUE(caption && slider && box) << "the dialog holds a caption, a slider, a caption and a check box";
     EXPECT_EQ(caption->Text(), bible_Language::current_Language->get_audioSpeedRateText().str());
     EXPECT_EQ(slider->Value(), 3);
     EXPECT_EQ(box->IsChecked(), std::string(advanceSetting) == "Yes");
@@ -195,16 +201,41 @@ TEST_F(ControlsTest, TheSettingsDialogShowsTheStoredChoiceWithoutStoringIt) {
   }
 }
 
+// The application's fixed addresses, as a deployment sets them in fixed_values.hpp; written out
+// here so that a changed or mangled value shows.
+constexpr const char* kReviewAddress = "ms-windows-store://review/?ProductId=9SNVL0PLAYER";
+constexpr const char* kWebSite = "https://sonavel.example";
+constexpr const char* kFeedbackAddress = "feedback@sonavel.example";
+
+// Sets an application-wide value for one test and puts the old one back.
+class ValueGuard final {
+ public:
+  ValueGuard(std::string& value, std::string replacement) : value_(value), saved_(std::exchange(value, replacement)) {}
+  ~ValueGuard() { value_ = saved_; }
+  ValueGuard(const ValueGuard&) = delete;
+  ValueGuard& operator=(const ValueGuard&) = delete;
+
+ private:
+  std::string& value_;
+  std::string saved_;
+};
+
 TEST_F(ControlsTest, LinksOpenTheReviewPageAndTheWebSite) {
   MainPage& page = startAt(52, 40, 1);
   buttonWithConnection(page, 87)->RaiseClick();
   buttonWithConnection(page, 90)->RaiseClick();
-  clock->runPending();
-  EXPECT_EQ(launcher->launched, (std::vector<std::string>{"ms-windows-store://review/?ProductId=" + App::storeLink,
-                                                          "https://sonavel.example"}));
+  buttonWithConnection(page, 90)->RaiseClick();  // a second press launches again at once
+  EXPECT_EQ(launcher->launched, (std::vector<std::string>{kReviewAddress, kWebSite, kWebSite}));
+  {
+    // The product id is read at each press; an empty one launches the bare prefix all the same.
+    const ValueGuard noId(App::storeLink, "");
+    buttonWithConnection(page, 87)->RaiseClick();
+  }
+  EXPECT_EQ(launcher->launched.back(), "ms-windows-store://review/?ProductId=");
   launcher->answer = false;  // a refused launch changes and shows nothing
   buttonWithConnection(page, 90)->RaiseClick();
   clock->runPending();
+  EXPECT_EQ(launcher->launched.size(), 5u);
   EXPECT_TRUE(p::MessageDialog::openDialogs().empty());
   EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
@@ -216,17 +247,29 @@ TEST_F(ControlsTest, FeedbackDraftsAnEmailOrShowsTheAddressOnAConsole) {
   ASSERT_EQ(launcher->composed.size(), 1u);
   EXPECT_EQ(launcher->composed[0].Subject, "W11: Harkwell");
   ASSERT_EQ(launcher->composed[0].To.size(), 1u);
-  EXPECT_EQ(launcher->composed[0].To[0].Address, App::emailAddress);
+  EXPECT_EQ(launcher->composed[0].To[0].Address, kFeedbackAddress);
+  EXPECT_TRUE(launcher->composed[0].To[0].Name.empty());
   EXPECT_TRUE(launcher->composed[0].Body.empty());
 
   App::isXBox = true;
   buttonWithConnection(page, 86)->RaiseClick();
   auto boxes = p::MessageDialog::openDialogs();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0]->Content(), App::emailAddress);
+  EXPECT_EQ(boxes[0]->Content(), kFeedbackAddress);
+  EXPECT_TRUE(boxes[0]->Title().empty());
   boxes[0]->Close();
   clock->runPending();
   EXPECT_EQ(launcher->composed.size(), 1u);
+  {
+    // The address is read at each press.
+    const ValueGuard other(App::emailAddress, "other@sonavel.example");
+    buttonWithConnection(page, 86)->RaiseClick();
+  }
+  boxes = p::MessageDialog::openDialogs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Content(), "other@sonavel.example");
+  boxes[0]->Close();
+  clock->runPending();
 }
 
 TEST_F(ControlsTest, FullScreenToggles) {
