@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -291,6 +292,48 @@ TEST_F(ControlsTest, AConsoleLayoutHidesFullScreenAndMovesThePlayer) {
   EXPECT_EQ(Probe::player(page).Height(), 115);
   EXPECT_EQ(Probe::player(page).Width(), 500);
   EXPECT_EQ(Probe::settings(page).Margin(), (p::Thickness{10, 90, 0, 0}));
+}
+
+// A page let go while its runs wait (the window closed during a rebuild, a load, a press, a dialog):
+// each run that uses the page holds it until the run ends, and the runs go on as they would have.
+// Under AddressSanitizer a run that reached a freed page is reported.
+TEST_F(ControlsTest, APageLetGoLivesUntilItsWaitingRunsEnd) {
+  MainPage& page = startAt(52, 40, 3);
+  engine().finishOpening();
+  pick(Probe::editions(page), 0);                // a rebuild of the lists: three pauses
+  buttonWithConnection(page, 94)->RaiseClick();  // a load: a pause of a second
+  std::thread bus([] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(Button::Next); });
+  bus.join();                                // a press handed to the UI thread, not yet carried out
+  Probe::settings(page).RaiseClick();        // the settings dialog, waiting to be closed
+  engine().fail("the server answered 500");  // a message box, waiting to be closed
+  const std::weak_ptr<MainPage> watched = page_;
+  page_.reset();
+  EXPECT_FALSE(watched.expired()) << "the page went while its runs were waiting";
+
+  advance(2000);
+  EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(4)) << "the press was not carried out";
+  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "RussianSynodal");
+  ASSERT_FALSE(watched.expired()) << "the dialogs still wait on the page";
+  EXPECT_EQ(source(*watched.lock()), "https://audio.test:81/Harkwell/russiansynodal/matthew/004.mp3");
+  ASSERT_TRUE(p::ContentDialog::openDialog());
+  p::ContentDialog::openDialog()->Hide();
+  for (const auto& box : p::MessageDialog::openDialogs()) box->Close();
+  clock->runPending();
+  EXPECT_TRUE(watched.expired()) << "the page outlived its last run";
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+// A page let go before the runs that its construction started have first resumed: it has no owner
+// for them to hold before its constructor returns, so they end there, touching nothing of it (the
+// rebuild stores no raise of the book to the German edition's first book).
+TEST_F(ControlsTest, APageLetGoAtOnceEndsTheRunsItsConstructionStarted) {
+  values().Insert("currentBibleInUse", 21);
+  values().Insert("currentBook", 1);
+  start();
+  page_.reset();
+  advance(2000);
+  EXPECT_EQ(stored("currentBook"), "1");
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
 
 TEST_F(ControlsTest, FocusMovesToTheNeutralButtonAfterStart) {
