@@ -23,6 +23,14 @@ TEST_F(PageTest, FirstStartGuessesTheEditionAndPreparesChapterOneOfBookForty) {
   ASSERT_TRUE(bible_Language::current_Language);
   EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "German");
   EXPECT_EQ(Probe::submit(page).Text(), bible_Language::current_Language->get_submitText().str());
+  // The offered editions by index; slot 0 and the slots after 54 stay empty.
+  const auto& offered = Probe::languageList(page);
+  for (std::size_t index = 0; index < offered.size(); ++index) {
+    if (index >= 1 && index <= 54)
+      EXPECT_EQ(offered[index], offeredEditions[index - 1].key) << index;
+    else
+      EXPECT_TRUE(offered[index].is_null()) << index;
+  }
   // Nothing plays and nothing is loaded while the page starts.
   EXPECT_FALSE(Probe::player(page).Source());
   EXPECT_EQ(Probe::editions(page).Items().Size(), 0u);
