@@ -127,6 +127,15 @@ MainPage::~MainPage() {
   if (systemControls) systemControls->ButtonPressed -= p::bind(this, &MainPage::systemControls_ButtonPressed);
 }
 
+MainPage::Hold::Hold(MainPage& page) : page_(&page), owner_(page.weak_from_this().lock()), life_(page.life_) {}
+
+bool MainPage::Hold::held() {
+  if (owner_) return true;
+  if (life_.expired()) return false;
+  owner_ = page_->weak_from_this().lock();
+  return true;
+}
+
 void MainPage::InitializeComponent() {
   if (_contentLoaded) return;
   _contentLoaded = true;
@@ -263,6 +272,7 @@ void MainPage::applyConsoleLayout() {
 // ---- The lists ----
 
 p::FireAndForget MainPage::createComboBoxes() {
+  Hold run(*this);
   const std::uint64_t generation = ++rebuildGeneration;
   const std::int32_t curLang = storedInt(kEdition);
   std::int32_t curBook = storedInt(kBook);
@@ -281,7 +291,7 @@ p::FireAndForget MainPage::createComboBoxes() {
   // A rebuild that a newer one has overtaken stops at its next step: the newer one does it all
   // again from the newer choice, and a stale step would store or show the older one.
   co_await p::delay(100ms);  // the lists are refilled after two of these
-  if (generation != rebuildGeneration) co_return;
+  if (!run.held() || generation != rebuildGeneration) co_return;
   detachListHandlers();
   co_await p::delay(100ms);
   if (generation != rebuildGeneration) co_return;
@@ -359,7 +369,9 @@ void MainPage::ChapterComboBox_SelectionChanged(p::Object&, const p::SelectionCh
 }
 
 p::FireAndForget MainPage::focusDivert() {
+  Hold run(*this);
   co_await p::delay(100ms);
+  if (!run.held()) co_return;
   (void)focusDiversion->Focus(p::FocusState::Programmatic);
 }
 
@@ -378,6 +390,7 @@ void MainPage::setAudio_Player_SpeedRate() {
 }
 
 p::FireAndForget MainPage::setMediaSource() {
+  Hold run(*this);
   const bible_Language_Class& record = recordInUse();
   const std::int32_t book = bookOfEdition(values(), record, storedInt(kBook));
   const std::int32_t chapter = storedInt(kChapter);
@@ -392,6 +405,7 @@ p::FireAndForget MainPage::setMediaSource() {
   mediaElementName->Source(std::nullopt);
 
   co_await p::delay(1000ms);
+  if (!run.held()) co_return;
   mediaElementName->Source(p::Uri(theSource));
   UpdateSongInfoManually(title, artist);
 }
@@ -412,6 +426,7 @@ void MainPage::MediaElementName_MediaEnded(p::Object&, const p::RoutedEventArgs&
 }
 
 p::FireAndForget MainPage::MediaElementName_MediaFailed(p::Object&, const p::ExceptionRoutedEventArgs&) {
+  Hold run(*this);
   const auto box = p::MessageDialog::create(recordInUse().get_error().str());
   (void)co_await box->ShowAsync();
 }
@@ -438,7 +453,12 @@ p::FireAndForget MainPage::systemControls_ButtonPressed(p::SystemMediaTransportC
     case p::SystemMediaTransportControlsButton::Previous: action = &MainPage::previousAction; break;
     default: co_return;
   }
-  co_await Dispatcher()->RunAsync(p::CoreDispatcherPriority::Normal, [this, action] { (this->*action)(); });
+  // A named callback: g++ 12 destroys an init-capture of a lambda written inside a co_await
+  // expression twice.
+  auto work = [this, action, run = Hold(*this)]() mutable {
+    if (run.held()) (this->*action)();
+  };
+  co_await Dispatcher()->RunAsync(p::CoreDispatcherPriority::Normal, std::move(work));
 }
 
 void MainPage::playAction() {
@@ -494,6 +514,7 @@ void MainPage::ExitStoryboard_Completed(p::Object&, const p::RoutedEventArgs&) {
 void MainPage::checkButton_Click(p::Object&, const p::RoutedEventArgs&) { playAlgo(); }
 
 p::FireAndForget MainPage::settingsButton_Click(p::Object&, const p::RoutedEventArgs&) {
+  Hold run(*this);  // the dialog's slider and check box call the page while it is open
   const bible_Language_Class& record = recordInUse();
   auto dialog = std::make_shared<p::ContentDialog>();
   dialog->CloseButtonText(record.get_close().str());

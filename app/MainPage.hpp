@@ -37,6 +37,22 @@ class MainPage final : public p::Page, public p::IComponentConnector {
 
   using FireAndForget = p::FireAndForget;
 
+  // What a run of one of the page's asynchronous methods holds of the page while it waits: the page
+  // itself, so that a page let go lives until its last run that uses it ends. A run started by the
+  // constructor, when the page has no owner yet, takes the page at its first resume; if the page
+  // went before that, held() is false and the run ends there without touching it.
+  class Hold final {
+   public:
+    explicit Hold(MainPage& page);
+    // Whether the page is still there; true from the first time the run holds it.
+    [[nodiscard]] bool held();
+
+   private:
+    MainPage* page_;
+    std::shared_ptr<p::DependencyObject> owner_;
+    std::weak_ptr<const bool> life_;
+  };
+
   // Start-up.
   void createLanguageList();
   void getUserPreferedLanguage();
@@ -119,6 +135,8 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   std::shared_ptr<p::MediaElement> mediaElementName;
   std::shared_ptr<p::TextBlock> submitButton;
   bool _contentLoaded = false;
+  // Lives as long as the page: tells a run that the constructor started whether the page is there.
+  std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace Sonavel

@@ -208,6 +208,7 @@ TEST_F(MarkupFaultsTest, AMissingPictureLeavesAGapAndTheSlideshowGoesOn) {
   p::Image& picture = Probe::picture(page);
   picture.PropertyChanged += [&shown, &picture](p::DependencyObject&, std::string_view property) {
     if (property != "Source") return;
+    ASSERT_TRUE(picture.Source()) << "the picture was cleared";
     const std::string address = picture.Source()->UriSource().AbsoluteUri();
     try {
       (void)p::Package::Current().read(picture.Source()->UriSource());

@@ -3,7 +3,7 @@ demo audio server on port 81 of a network namespace of its own (CMake starts the
 driven through MPRIS with playerctl.
 
 For each fault the player must show one message box within 30 seconds, keep answering the media
-controls within a second all the while, and play the next good chapter when asked. Every process
+controls within a few seconds all the while, and play the next good chapter when asked. Every process
 started here is bounded in time and stopped by the test."""
 import os
 import re
@@ -23,7 +23,12 @@ ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
 SERVER = SOURCE / "tools/demo-audio-server"
 
 REPORT_BOUND = 30  # seconds the user may wait for the message of a fault
-ANSWER_BOUND = 1.0  # seconds the media controls may take to answer
+# Seconds the media controls may take to answer. Starting playerctl and making the call takes some
+# 20 ms on an idle machine and can take over a second on a loaded one (each run prints its slowest
+# answer). A player that stopped answering stays silent far longer: as long as a hung or stalled
+# request holds it up (the server holds one for 60 s), or up to the bus's 25 s call timeout; each
+# playerctl call is cut off after 10 s.
+ANSWER_BOUND = 5.0
 CHAPTER = "/Harkwell/german/matthew/{:03d}.mp3"
 
 # Chapters the server spoils: each fault is followed by a good chapter.
@@ -40,6 +45,7 @@ class FaultsTest(unittest.TestCase):
         cls.work = Path(tempfile.mkdtemp(prefix="sonavel-e2e-faults-"))
         os.chmod(cls.work, 0o700)
         cls.processes = []
+        cls.slowest = 0.0
         cls.server = None
         cls.server_log = open(cls.work / "server.log", "w+")
         # The player's own CA, and a second one that nothing trusts (a server restarted on its data).
@@ -54,6 +60,7 @@ class FaultsTest(unittest.TestCase):
         for process in reversed(cls.processes):
             cls.stop(process)
         os.kill(cls.bus_pid, signal.SIGTERM)
+        print(f"faults: the slowest answer of the media controls took {cls.slowest:.2f} s", file=sys.stderr)
 
     @staticmethod
     def stop(process):
@@ -120,16 +127,20 @@ class FaultsTest(unittest.TestCase):
                           env=self.env, stdout=self.player_log, stderr=self.player_log)
 
     def playerctl(self, *arguments):
-        result = subprocess.run(["playerctl", "-p", "sonavel", *arguments], env=self.env, capture_output=True,
-                                text=True, timeout=10)
+        try:
+            result = subprocess.run(["playerctl", "-p", "sonavel", *arguments], env=self.env, capture_output=True,
+                                    text=True, timeout=10)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the player gave no answer to {' '.join(arguments)} within 10 s")
         return result.stdout.strip() if result.returncode == 0 else None
 
     def answered(self, *arguments, required=True):
-        """playerctl's answer; fails the test when the player took longer than a second to give it, or,
-        when `required`, gave none (a title is absent while no chapter is loaded)."""
+        """playerctl's answer; fails the test when the player took longer than ANSWER_BOUND to give it,
+        or, when `required`, gave none (a title is absent while no chapter is loaded)."""
         began = time.monotonic()
         answer = self.playerctl(*arguments)
         took = time.monotonic() - began
+        type(self).slowest = max(type(self).slowest, took)
         self.assertLess(took, ANSWER_BOUND, f"the player took {took:.1f} s to answer {' '.join(arguments)}")
         if required:
             self.assertIsNotNone(answer, f"the player gave no answer to {' '.join(arguments)}")

@@ -111,7 +111,9 @@ class HurriedUserTest(unittest.TestCase):
         started = time.monotonic()
         for press in range(PRESSES):
             button = chooser.choice(["next", "next", "previous", "previous", "play", "pause", "play-pause", "stop"])
-            # Every press is answered by the player, so the presses reach it in this order.
+            # playerctl returns once the player has answered the call, and the player answers once it
+            # has handed the press to its UI thread: each press is handed over before the next step,
+            # so the presses reach the page in the order of the seed, however busy the machine is.
             self.assertIsNotNone(self.playerctl(button), f"press {press + 1} ({button}) was not answered")
             if button == "next":
                 chapter = chapter % MATTHEW_CHAPTERS + 1
