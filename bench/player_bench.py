@@ -267,9 +267,10 @@ class Bench:
         process = self.start_player(player)
         wait_for(lambda: self.playerctl("metadata", "xesam:title"), 30, "the first chapter")
         self.playerctl("play")
-        samples, ended = [], time.monotonic() + minutes * 60
+        began = time.monotonic()
+        samples, ended = [], began + minutes * 60
         while time.monotonic() < ended:
-            chapters = len({p for _, p, _ in self.arrivals() if p.startswith("/Harkwell/")})
+            chapters = len({p for s, p, _ in self.arrivals() if s >= began and p.startswith("/Harkwell/")})
             samples.append((time.monotonic(), chapters, status_kb(process.pid, "VmRSS") / 1024,
                             descriptors(process.pid)))
             print(f"  {len(samples) * 10:4d} s: chapter {chapters}, RSS {samples[-1][2]:.1f} MB, "
