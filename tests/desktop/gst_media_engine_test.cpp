@@ -280,6 +280,8 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
 
   onUi([&] { engine_->stop(); });
   EXPECT_LE(positionWhen([](Milliseconds p) { return p <= 100ms; }), 100ms) << "stop goes back to the beginning";
+  play(1.0);
+  EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms; }), 1500ms) << "played after a stop, it starts over";
 
   // Played to the end, then played again: it starts over.
   onUi([&] {
@@ -290,6 +292,50 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
   play(1.0);
   EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms && p < 2000ms; }), 2000ms);
   EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();
+}
+
+// Open descriptors of this process.
+int openDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// The demo server's log lines for requests of `path` ("127.0.0.1:PORT GET /path 200 BYTES").
+int requestsLogged(const DemoServer& server, const std::string& path) {
+  std::ifstream in(server.folder() / "server.log");
+  int count = 0;
+  for (std::string line; std::getline(in, line);) count += line.find(" GET " + path + " ") != std::string::npos;
+  return count;
+}
+
+TEST_F(GstMediaEngine, ChangingChaptersLeavesNothingOpenAndAsksNothingMoreOfTheOldOne) {
+  makeEngine(trustingServer());
+  const std::vector<std::string> chapters = {"/Harkwell/englishkj/john/001.mp3", "/Harkwell/englishkj/john/002.mp3"};
+  int settled = 0;
+  constexpr int kCycles = 6;
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    SCOPED_TRACE("cycle " + std::to_string(cycle));
+    const std::string& chapter = chapters[cycle % 2];
+    recorder_.clear();
+    open(server_->url(chapter));
+    ASSERT_TRUE(recorder_.waitFor(Reported::Kind::Opened, 15s).has_value()) << failures();
+    play(1.0);
+    positionWhen([](Milliseconds p) { return p >= 300ms; });
+    // What the page does on a press of next: stop, drop the source, load the new one.
+    const int asked = requestsLogged(*server_, chapter);
+    onUi([&] {
+      engine_->stop();
+      engine_->close();
+    });
+    std::this_thread::sleep_for(300ms);  // a request made by the stop would be logged by now
+    EXPECT_EQ(requestsLogged(*server_, chapter), asked) << "the old chapter was requested again after the press";
+    // The first cycle loads the plugins and starts the shared threads; every later one must give
+    // back all it took.
+    if (cycle == 0) settled = openDescriptors();
+  }
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(openDescriptors(), settled) << "descriptors left open by " << kCycles - 1 << " closed pipelines";
 }
 
 struct FailureCase {

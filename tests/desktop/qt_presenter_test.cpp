@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <chrono>
@@ -610,6 +611,79 @@ TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
   // for every tick of the fade's timer (15 a second) or of the screen (60).
   EXPECT_LE(paints.count, 12);
   slides.enter->Stop();
+}
+
+// Records, for every widget that paints, the part of the window it paints.
+class PaintRecorder final : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+  std::vector<std::pair<QWidget*, QRect>> paints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == window_) {
+      const QRect area = static_cast<QPaintEvent*>(event)->rect();
+      paints.emplace_back(widget, QRect(widget->mapTo(window_, area.topLeft()), area.size()));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+};
+
+TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTransportBarAlone) {
+  QtDispatcher dispatcher;
+  p::ScopedDispatcher installed(dispatcher);
+  p::Package::Current().addResource("images/red.png", pngBytes(Qt::red, QSize(1920, 1080)));
+  // As the player's page: the picture under everything, the transport bar in the second row.
+  SlideshowPage slides(2'000ms, 200ms);
+  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto media = std::make_shared<p::MediaElement>(engine);
+  media->AutoPlay(false);
+  media->AreTransportControlsEnabled(true);
+  auto& grid = static_cast<p::Grid&>(*slides.page->Content());
+  grid.RowDefinitions() = {p::GridLength{1, p::GridLength::Unit::Star}, p::GridLength{0, p::GridLength::Unit::Auto}};
+  p::Grid::SetRowSpan(*slides.image, 2);
+  p::Grid::SetRow(*media, 1);
+  grid.Children().Append(stack({text("Choose a chapter"), list({"Genesis", "Exodus"}, 0)}));
+  grid.Children().Append(media);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
+  show(slides.page);
+  QWidget* picture = presenter.widgetFor(*slides.image);
+  QWidget* bar = presenter.widgetFor(*media);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(bar, nullptr);
+  const QRect barArea(bar->mapTo(&presenter.window(), QPoint(0, 0)), bar->size());
+
+  // Fading: every repaint is the picture's, and the widgets it lies in draw nothing.
+  {
+    PaintRecorder recorder(&presenter.window());
+    slides.exit->Begin();
+    ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
+    slides.enter->Begin();
+    pumpFor(300ms);
+    slides.enter->Stop();
+    EXPECT_FALSE(recorder.paints.empty());
+    for (const auto& [widget, area] : recorder.paints) {
+      EXPECT_FALSE(widget != picture && widget->isAncestorOf(picture))
+          << "a fade step redrew the picture's container " << widget->metaObject()->className();
+    }
+  }
+  // Playing: the position shown every 500 ms redraws the transport bar's area and nothing else.
+  media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
+  engine->finishOpening(90'000ms);
+  media->Play();
+  pumpFor(100ms);
+  PaintRecorder recorder(&presenter.window());
+  engine->setPosition(42'000ms);
+  pumpFor(1200ms);
+  EXPECT_FALSE(recorder.paints.empty()) << "the position was not shown";
+  for (const auto& [widget, area] : recorder.paints) {
+    EXPECT_TRUE(barArea.contains(area)) << widget->metaObject()->className() << " painted outside the bar";
+  }
 }
 
 // ---- The media element's transport bar
