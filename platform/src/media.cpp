@@ -83,7 +83,7 @@ MediaElement::~MediaElement() { engine_->setListener(nullptr); }
 void MediaElement::moveTo(MediaElementState state) {
   if (state == state_) return;
   state_ = state;
-  PropertyChanged.raise(*this, "CurrentState");
+  PropertyChanged.raise(*this, Property::CurrentState);
   CurrentStateChanged.raise(*this, RoutedEventArgs{});
 }
 
@@ -93,7 +93,7 @@ void MediaElement::Source(std::optional<Uri> value) {
   playRequested_ = false;
   opened_ = false;
   naturalDuration_.reset();
-  PropertyChanged.raise(*this, "Source");
+  PropertyChanged.raise(*this, Property::Source);
   if (source_) {
     engine_->open(*source_);
     moveTo(MediaElementState::Opening);
@@ -142,7 +142,7 @@ void MediaElement::Stop() {
 
 void MediaElement::DefaultPlaybackRate(double value) {
   if (!(value > 0)) throw std::invalid_argument("DefaultPlaybackRate must be above 0");
-  setProperty(defaultRate_, value, "DefaultPlaybackRate");
+  setProperty(defaultRate_, value, Property::DefaultPlaybackRate);
 }
 
 Milliseconds MediaElement::Position() const { return opened_ ? engine_->position() : Milliseconds{0}; }
@@ -152,19 +152,19 @@ void MediaElement::Position(Milliseconds value) {
   Milliseconds target = std::max(value, Milliseconds{0});
   if (naturalDuration_) target = std::min(target, *naturalDuration_);
   engine_->seek(target);
-  PropertyChanged.raise(*this, "Position");
+  PropertyChanged.raise(*this, Property::Position);
 }
 
 void MediaElement::Volume(double value) {
   const double clamped = std::clamp(value, 0.0, 1.0);
-  if (setProperty(volume_, clamped, "Volume")) engine_->setVolume(clamped);
+  if (setProperty(volume_, clamped, Property::Volume)) engine_->setVolume(clamped);
 }
 
 void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
   if (!source_ || opened_) return;
   opened_ = true;
   naturalDuration_ = naturalDuration;
-  PropertyChanged.raise(*this, "NaturalDuration");
+  PropertyChanged.raise(*this, Property::NaturalDuration);
   MediaOpened.raise(*this, RoutedEventArgs{});
   if (autoPlay_ || playRequested_) {
     playRequested_ = false;

@@ -50,7 +50,7 @@ IAsyncOperation<ContentDialogResult> ContentDialog::ShowAsync() {
   auto operation = completer_->operation();
   auto self = std::static_pointer_cast<ContentDialog>(shared_from_this());
   openContent() = self;
-  PropertyChanged.raise(*this, "IsOpen");
+  PropertyChanged.raise(*this, Property::IsOpen);
   if (presenter()) presenter()->present(self);
   return operation;
 }
@@ -59,7 +59,7 @@ void ContentDialog::Hide(ContentDialogResult result) {
   if (!completer_) return;
   auto completer = std::move(*completer_);
   completer_.reset();
-  PropertyChanged.raise(*this, "IsOpen");
+  PropertyChanged.raise(*this, Property::IsOpen);
   completer.complete(result);
 }
 

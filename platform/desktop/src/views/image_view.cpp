@@ -162,11 +162,11 @@ class ImageView final : public View {
     return picture_;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
     auto& image = static_cast<p::Image&>(*element_);
-    if (name.empty() || name == "Source") picture_->setPicture(loadPicture(image.Source().get()));
-    if (name.empty() || name == "Stretch") picture_->setStretch(image.Stretch());
+    if (!property || property == p::Property::Source) picture_->setPicture(loadPicture(image.Source().get()));
+    if (!property || property == p::Property::Stretch) picture_->setStretch(image.Stretch());
   }
 
   void applyOpacity() override { picture_->setOpacity(renderedOpacity()); }

@@ -105,7 +105,7 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   void Stop();
 
   bool AutoPlay() const noexcept { return autoPlay_; }
-  void AutoPlay(bool value) { setProperty(autoPlay_, value, "AutoPlay"); }
+  void AutoPlay(bool value) { setProperty(autoPlay_, value, Property::AutoPlay); }
   // The rate that Play uses; 1.0 is normal speed.
   double DefaultPlaybackRate() const noexcept { return defaultRate_; }
   void DefaultPlaybackRate(double value);
@@ -114,7 +114,9 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   MediaElementState CurrentState() const noexcept { return state_; }
 
   bool AreTransportControlsEnabled() const noexcept { return transportControls_; }
-  void AreTransportControlsEnabled(bool value) { setProperty(transportControls_, value, "AreTransportControlsEnabled"); }
+  void AreTransportControlsEnabled(bool value) {
+    setProperty(transportControls_, value, Property::AreTransportControlsEnabled);
+  }
   Milliseconds Position() const;
   void Position(Milliseconds value);
   std::optional<Milliseconds> NaturalDuration() const noexcept { return naturalDuration_; }

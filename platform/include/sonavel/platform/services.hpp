@@ -41,9 +41,9 @@ class ContentDialog final : public ContentControl {
   std::string_view typeName() const override { return kTypeName; }
 
   const std::string& CloseButtonText() const noexcept { return closeText_; }
-  void CloseButtonText(std::string value) { setProperty(closeText_, std::move(value), "CloseButtonText"); }
+  void CloseButtonText(std::string value) { setProperty(closeText_, std::move(value), Property::CloseButtonText); }
   const std::string& Title() const noexcept { return title_; }
-  void Title(std::string value) { setProperty(title_, std::move(value), "Title"); }
+  void Title(std::string value) { setProperty(title_, std::move(value), Property::Title); }
 
   // Opens the dialog; the operation completes when it closes. Throws std::logic_error when
   // another content dialog is open.
