@@ -158,8 +158,11 @@ class DurabilityTest(unittest.TestCase):
                     for press in range(rng.randint(0, 4)):
                         step = rng.choice(("next", "previous"))
                         chapter = chapter % CHAPTERS + 1 if step == "next" else (chapter - 2) % CHAPTERS + 1
+                        # A write is seen only when the store moves to it: after an unseen press, the
+                        # press back can ask for the chapter that the store still holds.
+                        before = self.chapter_now()
                         self.assertIsNotNone(self.playerctl(step))
-                        if rng.random() < 0.6:
+                        if rng.random() < 0.6 and chapter != before:
                             # Seen written: every earlier chapter is out of date from here on.
                             expected = chapter
                             wait_for(lambda: self.chapter_now() == expected, 10, f"chapter {expected} stored")
