@@ -102,12 +102,8 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   void NextChapterCheckBox_Checked(p::Object& sender, const p::RoutedEventArgs& e);
   void NextChapterCheckBox_Unchecked(p::Object& sender, const p::RoutedEventArgs& e);
 
-  // Settings, read by their text form.
+  // The settings' value map; the keys are declared in stored_values.hpp.
   p::PropertySet& values() { return save.Values(); }
-  std::string storedText(std::string_view key);
-  std::int32_t storedInt(std::string_view key);
-  double storedDouble(std::string_view key);
-  bool storedYes(std::string_view key);
 
   // Own state.
   std::array<tirsel::Text, 60> languageList{};
