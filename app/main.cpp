@@ -1,4 +1,5 @@
-// The program: picks the real backends of the platform layer, then starts the application.
+// The program: picks the real backends of the platform layer, installs them for the run, then
+// starts the application.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -7,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "App.hpp"
 #include "package_files.hpp"
@@ -15,12 +17,47 @@
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
-#include "sonavel/platform/media.hpp"
-#include "sonavel/platform/services.hpp"
-#include "sonavel/platform/transport.hpp"
+#include "sonavel/platform/backends.hpp"
 
 namespace p = sonavel::platform;
 namespace d = sonavel::desktop;
+
+namespace {
+
+// The settings file in the user's configuration folder; settings in memory for the run when there
+// is no such folder.
+std::shared_ptr<p::SettingsBacking> userSettings() {
+  try {
+    return p::openSettings(p::SqliteSettingsBacking::defaultFile());
+  } catch (const p::SettingsError& e) {
+    std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
+    return std::make_shared<p::MemorySettingsBacking>();
+  }
+}
+
+// The desktop's backends. Needs the QApplication; the window presenter is held by the result only,
+// so that the page it shows goes when the installation ends.
+p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptions& engine, std::string deviceFamily) {
+  const auto window = std::make_shared<d::QtWindowPresenter>();
+  return {
+      .dispatcher = &dispatcher,
+      .mediaEngines = [engine] { return d::makeGstMediaEngine(engine); },
+      .window = window,
+      .dialogs = std::make_shared<d::QtDialogPresenter>(*window),
+      .view = std::make_shared<d::QtViewBackend>(window->window()),
+      .displayRequest = std::make_shared<d::ScreenSaverDisplayRequest>(),
+      .launcher = std::make_shared<d::XdgLauncher>(),
+      .email = std::make_shared<d::XdgEmail>(),
+      .transportControls = d::MprisService::start(p::SystemMediaTransportControls::GetForCurrentView(),
+                                                  {.raise = [] { p::Window::Current().Activate(); }, .busAddress = {}}),
+      .localSettings = userSettings(),
+      .environment = p::readProcessEnvironment,
+      .deviceFamily = std::move(deviceFamily),
+      .unhandledErrors = p::printUnhandledError,
+  };
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
@@ -44,11 +81,6 @@ int main(int argc, char** argv) {
   options.process(qt);
 
   if (options.isSet(audioHost)) Sonavel::App::audioHost = options.value(audioHost).toStdString();
-  if (options.isSet(deviceFamily)) p::AnalyticsInfo::setDeviceFamily(options.value(deviceFamily).toStdString());
-
-  d::QtDispatcher dispatcher;
-  p::Dispatcher::setCurrent(&dispatcher);
-  Sonavel::registerPackageFiles();
 
   d::initGstreamer();
   d::GstEngineOptions engine;
@@ -62,21 +94,18 @@ int main(int argc, char** argv) {
     }
     engine.caFile = file;
   }
-  p::MediaElement::setEngineFactory([engine] { return d::makeGstMediaEngine(engine); });
+  Sonavel::registerPackageFiles();
 
-  auto window = std::make_shared<d::QtWindowPresenter>();
-  p::Window::Current().setPresenter(window);
-  p::setDialogPresenter(std::make_shared<d::QtDialogPresenter>(*window));
-  p::ApplicationView::GetForCurrentView().setBackend(std::make_shared<d::QtViewBackend>(window->window()));
-  p::DisplayRequest::setBackend(std::make_shared<d::ScreenSaverDisplayRequest>());
-  p::Launcher::setBackend(std::make_shared<d::XdgLauncher>());
-  p::EmailManager::setBackend(std::make_shared<d::XdgEmail>());
-
-  auto& controls = p::SystemMediaTransportControls::GetForCurrentView();
-  d::MprisOptions mpris;
-  mpris.raise = [window] { p::Window::Current().Activate(); };
-  const auto mediaControls = d::MprisService::start(controls, mpris);
-  controls.setSink(mediaControls);
+  // Declared before the installation: what its teardown abandons is queued here, then dropped.
+  d::QtDispatcher dispatcher;
+  std::optional<p::ScopedBackends> installed;
+  try {
+    installed.emplace(desktopBackends(
+        dispatcher, engine, options.isSet(deviceFamily) ? options.value(deviceFamily).toStdString() : "Linux.Desktop"));
+  } catch (const p::MissingBackend& error) {
+    std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
+    return 1;
+  }
 
   Sonavel::App app;
   int status = 0;
@@ -90,7 +119,6 @@ int main(int argc, char** argv) {
     }
   });
   const int result = QApplication::exec();
-  controls.setSink(nullptr);
-  p::Dispatcher::setCurrent(nullptr);
+  installed.reset();
   return status != 0 ? status : result;
 }

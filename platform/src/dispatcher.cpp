@@ -1,7 +1,6 @@
 #include "sonavel/platform/dispatcher.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include "sonavel/platform/async.hpp"
@@ -9,8 +8,6 @@
 namespace sonavel::platform {
 
 namespace {
-std::atomic<Dispatcher*> currentDispatcher{nullptr};
-
 // Heap order: the entry due first (and, for one due time, posted first) at the front.
 template <class Entry>
 bool laterThan(const Entry& a, const Entry& b) {
@@ -18,12 +15,6 @@ bool laterThan(const Entry& a, const Entry& b) {
   return a.sequence > b.sequence;
 }
 }  // namespace
-
-Dispatcher* Dispatcher::current() noexcept { return currentDispatcher.load(std::memory_order_acquire); }
-
-void Dispatcher::setCurrent(Dispatcher* dispatcher) noexcept {
-  currentDispatcher.store(dispatcher, std::memory_order_release);
-}
 
 IAsyncAction Dispatcher::RunAsync(CoreDispatcherPriority /*priority*/, Work agileCallback) {
   // One queue serves every priority: the page hands over at Normal only, and work keeps its order.
@@ -39,12 +30,6 @@ IAsyncAction Dispatcher::RunAsync(CoreDispatcherPriority /*priority*/, Work agil
   });
   return action;
 }
-
-ScopedDispatcher::ScopedDispatcher(Dispatcher& dispatcher) noexcept : previous_(Dispatcher::current()) {
-  Dispatcher::setCurrent(&dispatcher);
-}
-
-ScopedDispatcher::~ScopedDispatcher() { Dispatcher::setCurrent(previous_); }
 
 // ---- VirtualClockDispatcher
 

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
+#include <stdexcept>
+
+#include "installation.hpp"
 
 namespace sonavel::platform {
 
 namespace {
-std::mutex factoryMutex;
-MediaElement::EngineFactory& factory() {
-  static MediaElement::EngineFactory installed;
-  return installed;
-}
-
 std::string formatRate(double rate) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%g", rate);
@@ -53,21 +49,11 @@ void ScriptedMediaEngine::fail(std::string message) { listener().engineFailed(st
 
 // ---- MediaElement
 
-void MediaElement::setEngineFactory(EngineFactory newFactory) {
-  std::lock_guard lock(factoryMutex);
-  factory() = std::move(newFactory);
-}
-
 static std::shared_ptr<MediaEngine> makeEngine() {
-  MediaElement::EngineFactory make;
-  {
-    std::lock_guard lock(factoryMutex);
-    make = factory();
-  }
-  if (make) {
-    if (auto engine = make()) return engine;
-  }
-  return std::make_shared<ScriptedMediaEngine>();
+  const MediaElement::EngineFactory make = detail::installedEngineFactory();
+  auto engine = make();
+  if (!engine) throw std::logic_error("the media engine factory made no engine");
+  return engine;
 }
 
 MediaElement::MediaElement() : MediaElement(makeEngine()) {}

@@ -208,7 +208,7 @@ class HurriedUserTest : public PageTest {
     clock.reset();  // drops the old page's queued work first
     page_.reset();
     clock = std::make_unique<p::VirtualClockDispatcher>();
-    installed = std::make_unique<p::ScopedDispatcher>(*clock);
+    reinstall();
     return start();
   }
 

@@ -33,6 +33,8 @@
 
 #include "demo_server_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
@@ -305,7 +307,7 @@ class GstFaults : public testing::Test {
 
   void SetUp() override {
     if (!server_ || !stranger_) GTEST_SKIP() << "no demo audio server: " << problem_;
-    scope_.emplace(ui_);
+    scope_.emplace(fakes::recordingBackends(ui_));
     uiThread_ = std::thread([this] { ui_.run(); });
   }
 
@@ -342,7 +344,7 @@ class GstFaults : public testing::Test {
   static inline std::unique_ptr<DemoServer> stranger_;
   static inline std::string problem_;
   platform::ThreadDispatcher ui_;
-  std::optional<platform::ScopedDispatcher> scope_;
+  std::optional<platform::ScopedBackends> scope_;
   std::thread uiThread_;
   std::vector<std::unique_ptr<Recorder>> recorders_;  // outlive the engines
   std::vector<std::shared_ptr<platform::MediaEngine>> engines_;

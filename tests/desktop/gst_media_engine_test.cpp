@@ -25,6 +25,8 @@
 
 #include "demo_server_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
@@ -144,7 +146,7 @@ class GstMediaEngine : public testing::Test {
 
   void SetUp() override {
     if (!server_) GTEST_SKIP() << "no demo audio server: " << problem_;
-    scope_.emplace(ui_);
+    scope_.emplace(fakes::recordingBackends(ui_));
     uiThread_ = std::thread([this] { ui_.run(); });
     recorder_.setUiThread(onUi([] { return std::this_thread::get_id(); }));
   }
@@ -212,7 +214,7 @@ class GstMediaEngine : public testing::Test {
   static inline std::unique_ptr<DemoServer> server_;
   static inline std::string problem_;
   platform::ThreadDispatcher ui_;
-  std::optional<platform::ScopedDispatcher> scope_;
+  std::optional<platform::ScopedBackends> scope_;
   std::thread uiThread_;
   Recorder recorder_;  // outlives the engine, which the UI thread destroys in TearDown
   std::shared_ptr<platform::MediaEngine> engine_;

@@ -1,6 +1,9 @@
 """What every end-to-end test of the whole program needs around it: a private session bus, a display
-of its own, the player's environment and a way to read a log being written."""
+of its own, the player's environment, a way to read a log being written and to close a window."""
+import ctypes
+import ctypes.util
 import os
+import re
 import subprocess
 from pathlib import Path
 
@@ -37,3 +40,50 @@ def read(log):
     log.flush()
     log.seek(0)
     return log.read()
+
+
+def close_window(display, title):
+    """Asks the top-level windows named `title` on `display` to close, as a window manager's close button
+    does (a WM_DELETE_WINDOW client message, ICCCM 4.2.8.1); the number of windows asked."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    tree = subprocess.run(["xwininfo", "-display", display, "-root", "-children"], capture_output=True, text=True,
+                          timeout=10).stdout
+    windows = [int(found, 16) for found in re.findall(r"^\s+(0x[0-9a-f]+) \"" + re.escape(title) + "\"", tree,
+                                                      re.MULTILINE)]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open the display {display}")
+    try:
+        protocols = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        delete = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        for window in windows:
+            event = Event()
+            event.message.type = 33  # ClientMessage
+            event.message.window = window
+            event.message.message_type = protocols
+            event.message.format = 32
+            event.message.data[0] = delete
+            event.message.data[1] = 0  # CurrentTime
+            x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(connection)
+    finally:
+        x11.XCloseDisplay(connection)
+    return len(windows)

@@ -112,12 +112,18 @@ class PlayerTest(unittest.TestCase):
         # Killed outright and started again, it comes back to the same edition, book and chapter.
         player.kill()
         player.wait(10)
-        self.start_player()
+        player = self.start_player()
         title = wait_for(lambda: self.playerctl("metadata", "xesam:title"), 20, "the restored chapter's title")
         self.assertEqual(title, "Matthäus 3")
         stored = self.stored()
         self.assertEqual((str(stored["currentBibleInUse"]), str(stored["currentBook"]), str(stored["currentChapter"])),
                          ("21", "40", "3"))
+
+        # Closed as a user closes its window, it ends at once, with status 0 and without a word.
+        said = len(self.read(self.player_log))
+        self.assertGreater(session.close_window(self.display, "Sonavel"), 0)
+        self.assertEqual(player.wait(15), 0)
+        self.assertEqual(self.read(self.player_log)[said:], "", "the player printed something as it ended")
 
 
 if __name__ == "__main__":

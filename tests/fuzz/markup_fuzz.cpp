@@ -7,7 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/markup.hpp"
 #include "sonavel/platform/media.hpp"
@@ -51,7 +53,7 @@ constexpr std::string_view kFile = "ms-appx:///Fuzz.xaml";
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   p::VirtualClockDispatcher ui;
-  p::ScopedDispatcher installed(ui);
+  p::ScopedBackends installed{sonavel::fakes::recordingBackends(ui)};
   const std::string_view markup(reinterpret_cast<const char*>(data), size);
   {
     auto page = std::make_shared<FuzzPage>();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/elements.hpp"
 #include "sonavel/platform/media.hpp"
@@ -257,7 +259,7 @@ TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {
 
 TEST(StoryboardTiming, CompletesAfterLongestChildAndRestartsOnBegin) {
   VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
+  ScopedBackends installed{fakes::recordingBackends(clock)};
   auto storyboard = std::make_shared<Storyboard>();
   auto fadeIn = std::make_shared<FadeInThemeAnimation>();
   auto fadeOut = std::make_shared<FadeOutThemeAnimation>();

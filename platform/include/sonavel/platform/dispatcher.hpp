@@ -1,6 +1,6 @@
 // The UI thread's work queue. Every continuation of an asynchronous method, every delay and every
-// hand-over from another thread runs through the dispatcher that the composition installs: the
-// desktop event loop in the program, a virtual clock in tests.
+// hand-over from another thread runs through the dispatcher of the installed backends
+// (backends.hpp): the desktop event loop in the program, a virtual clock in tests.
 #pragma once
 
 #include <chrono>
@@ -36,21 +36,9 @@ class Dispatcher {
   // (or failed, with its exception). Safe to call from any thread.
   IAsyncAction RunAsync(CoreDispatcherPriority priority, Work agileCallback);
 
-  // The UI dispatcher that continuations resume on; null until the composition installs one.
+  // The UI dispatcher that continuations resume on: the installed backends' one, null while none
+  // are installed.
   static Dispatcher* current() noexcept;
-  static void setCurrent(Dispatcher* dispatcher) noexcept;
-};
-
-// Installs a dispatcher as the current one for a scope and restores the previous one after.
-class ScopedDispatcher final {
- public:
-  explicit ScopedDispatcher(Dispatcher& dispatcher) noexcept;
-  ~ScopedDispatcher();
-  ScopedDispatcher(const ScopedDispatcher&) = delete;
-  ScopedDispatcher& operator=(const ScopedDispatcher&) = delete;
-
- private:
-  Dispatcher* previous_;
 };
 
 // A dispatcher whose clock moves only when a test says so. Work runs on the thread that calls

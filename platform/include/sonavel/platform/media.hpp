@@ -1,6 +1,6 @@
 // The media element and the engine seam below it. The element keeps the platform's state model
 // (Closed, Opening, Buffering, Playing, Paused, Stopped) and raises its events on the UI thread;
-// an engine (GStreamer in platform/desktop, the scripted one here for tests) loads and plays.
+// an engine (GStreamer in platform/desktop, a scripted one in the tests' fakes) loads and plays.
 #pragma once
 
 #include <cstdint>
@@ -86,14 +86,13 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   static constexpr std::string_view kTypeName = "MediaElement";
   std::string_view typeName() const override { return kTypeName; }
 
-  // With the engine that the installed factory makes (a ScriptedMediaEngine unless the
-  // composition installs another).
+  // With an engine of the installed backends' factory; std::logic_error when none are installed.
   MediaElement();
   explicit MediaElement(std::shared_ptr<MediaEngine> engine);
   ~MediaElement() override;
 
+  // Makes the engine of a new element; called on the thread that makes the element.
   using EngineFactory = std::function<std::shared_ptr<MediaEngine>()>;
-  static void setEngineFactory(EngineFactory factory);
 
   // None: no source. Setting an address starts loading it (state Opening); setting none closes.
   const std::optional<Uri>& Source() const noexcept { return source_; }

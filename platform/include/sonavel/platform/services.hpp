@@ -1,7 +1,6 @@
 // System services behind small seams: dialogs, the URI launcher, the e-mail composer, the
-// application view, the display request, the device family and the user's languages. Each has a
-// backend that the composition installs (platform/desktop) and the core's own recording backend,
-// which is what runs until one is installed, so every call is observable in tests.
+// application view, the display request and the device family. Each seam's backend comes from the
+// installed backends (backends.hpp): the desktop's in the program, recording fakes in tests.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +24,12 @@ enum class ContentDialogResult : std::int32_t { None = 0, Primary = 1, Secondary
 class ContentDialog;
 class MessageDialog;
 
+namespace detail {
+// Forgets the open dialogs when the backends are torn down; the methods waiting on them are
+// abandoned (queued on their dispatcher, which drops them unrun when it goes).
+void forgetOpenDialogs();
+}  // namespace detail
+
 // Shows dialogs; the renderer's implementation closes them on the user's answer.
 class DialogPresenter {
  public:
@@ -32,7 +37,6 @@ class DialogPresenter {
   virtual void present(const std::shared_ptr<ContentDialog>& dialog) = 0;
   virtual void present(const std::shared_ptr<MessageDialog>& dialog) = 0;
 };
-void setDialogPresenter(std::shared_ptr<DialogPresenter> presenter);
 
 // A modal dialog with content and a close button. One may be open at a time.
 class ContentDialog final : public ContentControl {
@@ -56,6 +60,7 @@ class ContentDialog final : public ContentControl {
   static std::shared_ptr<ContentDialog> openDialog();
 
  private:
+  friend void detail::forgetOpenDialogs();
   std::string closeText_;
   std::string title_;
   std::optional<AsyncCompleter<ContentDialogResult>> completer_;
@@ -76,6 +81,7 @@ class MessageDialog final : public std::enable_shared_from_this<MessageDialog> {
   static std::vector<std::shared_ptr<MessageDialog>> openDialogs();
 
  private:
+  friend void detail::forgetOpenDialogs();
   MessageDialog(std::string content, std::string title) : content_(std::move(content)), title_(std::move(title)) {}
   std::string content_;
   std::string title_;
@@ -108,7 +114,7 @@ class EmailBackend {
   virtual IAsyncAction compose(const EmailMessage& message) = 0;
 };
 
-// The core's backend: records every request and answers at once.
+// For tests: records every request and answers at once.
 class RecordingLauncher final : public LauncherBackend, public EmailBackend {
  public:
   IAsyncOperation<bool> launch(const Uri& uri) override;
@@ -120,12 +126,10 @@ class RecordingLauncher final : public LauncherBackend, public EmailBackend {
 
 struct Launcher final {
   static IAsyncOperation<bool> LaunchUriAsync(const Uri& uri);
-  static void setBackend(std::shared_ptr<LauncherBackend> backend);
 };
 
 struct EmailManager final {
   static IAsyncAction ShowComposeNewEmailAsync(const EmailMessage& message);
-  static void setBackend(std::shared_ptr<EmailBackend> backend);
 };
 
 // ---- Application view and display request
@@ -142,7 +146,7 @@ class ViewBackend {
   virtual void exitFullScreen() = 0;
 };
 
-// The core's view: remembers what it was asked; full screen succeeds unless refused.
+// For tests, a view that remembers what it was asked; full screen succeeds unless refused.
 class RecordingView final : public ViewBackend {
  public:
   void setPreferredMinSize(Size size) override { minSize = size; }
@@ -160,21 +164,18 @@ class RecordingView final : public ViewBackend {
   bool refuseFullScreen = false;
 };
 
+// The application's view; every call goes to the installed view backend.
 class ApplicationView final {
  public:
   static ApplicationView& GetForCurrentView();
-  void SetPreferredMinSize(Size size) { backend_->setPreferredMinSize(size); }
-  bool SetDesiredBoundsMode(ApplicationViewBoundsMode mode) { return backend_->setBoundsMode(mode); }
-  bool IsFullScreenMode() const { return backend_->isFullScreen(); }
-  bool TryEnterFullScreenMode() { return backend_->enterFullScreen(); }
-  void ExitFullScreenMode() { backend_->exitFullScreen(); }
-
-  void setBackend(std::shared_ptr<ViewBackend> backend);
-  ViewBackend& backend() noexcept { return *backend_; }
+  void SetPreferredMinSize(Size size);
+  bool SetDesiredBoundsMode(ApplicationViewBoundsMode mode);
+  bool IsFullScreenMode() const;
+  bool TryEnterFullScreenMode();
+  void ExitFullScreenMode();
 
  private:
-  ApplicationView();
-  std::shared_ptr<ViewBackend> backend_;
+  ApplicationView() = default;
 };
 
 class DisplayRequestBackend {
@@ -193,19 +194,18 @@ class DisplayRequestRefused final : public std::runtime_error {
 
 class DisplayRequest final {
  public:
+  // On the installed display-request backend, which it keeps.
   DisplayRequest();
   // Throws DisplayRequestRefused when the backend refuses.
   void RequestActive();
   void RequestRelease();
-
-  static void setBackend(std::shared_ptr<DisplayRequestBackend> backend);
 
  private:
   std::shared_ptr<DisplayRequestBackend> backend_;
   int active_ = 0;
 };
 
-// The core's display request: counts requests; refuses when told to.
+// For tests, a display request that counts requests; refuses when told to.
 class RecordingDisplayRequest final : public DisplayRequestBackend {
  public:
   bool requestActive() override {
@@ -225,9 +225,8 @@ struct AnalyticsVersionInfo final {
 };
 
 struct AnalyticsInfo final {
-  // "Linux.Desktop" unless the composition reports another family.
+  // The installed backends' device family ("Linux.Desktop" in the program unless told otherwise).
   static const AnalyticsVersionInfo& VersionInfo();
-  static void setDeviceFamily(std::string family);
 };
 
 }  // namespace sonavel::platform
