@@ -24,18 +24,16 @@ import time
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(SOURCE / "tests/support"))
+import session  # noqa: E402  (the tests' own helpers, shared with the end-to-end tests)
+
 PLAYER = Path(sys.argv[1] if len(sys.argv) > 1 else SOURCE / "build/app/sonavel")
 MINUTE = float(os.environ.get("SONAVEL_BENCH_SECONDS", "60"))
 
 
 def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.005)
-    raise SystemExit(f"timed out waiting for {what}")
+    # 5 ms: the waits measured here are a few hundred milliseconds long.
+    return session.wait_for(predicate, seconds, what, step=0.005)
 
 
 def cpu_seconds(pid):
@@ -54,6 +52,7 @@ def main():
     work = Path(tempfile.mkdtemp(prefix="sonavel-bench-"))
     os.chmod(work, 0o700)
     processes = []
+    bus_pid = None
 
     def start(command, **options):
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
@@ -62,19 +61,12 @@ def main():
 
     try:
         server_log = open(work / "server.log", "w+")
-        server = start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81", "--data-dir",
-                        str(work / "server"), "--stop-after", "600"], stderr=server_log)
-        log = lambda: (server_log.flush(), server_log.seek(0), server_log.read())[2]
-        wait_for(lambda: "listening on" in log(), 20, "the demo server")
-        ca = str(work / "server/ca.crt")
-        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                             check=True, capture_output=True, text=True).stdout.split()
-        read_fd, write_fd = os.pipe()
-        start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-              pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        display = ":" + os.fdopen(read_fd).readline().strip()
-        env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus[0], XDG_CONFIG_HOME=str(work / "cfg"),
+        server = session.start_demo_server(start, work / "server", server_log, stop_after=600)
+        log = lambda: session.read(server_log)
+        ca = session.print_ca(work / "server")
+        bus_address, bus_pid = session.start_bus()
+        display = session.start_display(start)
+        env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address, XDG_CONFIG_HOME=str(work / "cfg"),
                    XDG_RUNTIME_DIR=str(work), LANG="en_US.UTF-8", SONAVEL_AUDIO_SINK="fakesink sync=true",
                    QT_QPA_PLATFORM="xcb")
         playerctl = lambda *a: subprocess.run(["playerctl", "-p", "sonavel", *a], env=env, capture_output=True,
@@ -125,10 +117,8 @@ def main():
         player.wait()
         server.terminate()
         server.wait()
-        start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81", "--data-dir",
-               str(work / "server"), "--stop-after", "600", "--chapter-seconds", str(int(MINUTE) + 30)],
-              stderr=server_log)
-        wait_for(lambda: log().count("listening on") >= 2, 20, "the second demo server")
+        session.start_demo_server(start, work / "server", server_log, "--chapter-seconds", str(int(MINUTE) + 30),
+                                  stop_after=600)
         subprocess.run(["curl", "-s", "-o", "/dev/null", "--cacert", ca, f"https://localhost:81{chapter}"], check=True)
         database = sqlite3.connect(work / "cfg/sonavel/settings.sqlite3")
         database.execute("UPDATE settings SET kind = 'text', value = 'Yes' WHERE key = 'loadNextChapter'")
@@ -171,11 +161,12 @@ def main():
         for process in reversed(processes):
             if process.poll() is None:
                 process.kill()
-        try:
-            os.kill(int(bus[1]), signal.SIGTERM)
-        except Exception:
-            pass
+        if bus_pid is not None:
+            os.kill(bus_pid, signal.SIGTERM)
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except session.Timeout as timeout:
+        raise SystemExit(str(timeout))

@@ -79,16 +79,6 @@ void MessageDialog::Close(std::string command) {
 
 std::vector<std::shared_ptr<MessageDialog>> MessageDialog::openDialogs() { return openMessages(); }
 
-IAsyncOperation<bool> RecordingLauncher::launch(const Uri& uri) {
-  launched.push_back(uri.AbsoluteUri());
-  return completedOperation(answer);
-}
-
-IAsyncAction RecordingLauncher::compose(const EmailMessage& message) {
-  composed.push_back(message);
-  return completedAction();
-}
-
 IAsyncOperation<bool> Launcher::LaunchUriAsync(const Uri& uri) {
   return backends("the launcher").launcher->launch(uri);
 }

@@ -207,7 +207,7 @@ class HurriedUserTest : public PageTest {
     installed.reset();
     clock.reset();  // drops the old page's queued work first
     page_.reset();
-    clock = std::make_unique<p::VirtualClockDispatcher>();
+    clock = std::make_unique<fakes::VirtualClockDispatcher>();
     reinstall();
     return start();
   }

@@ -38,9 +38,9 @@ PageTest::~PageTest() {
 
 void PageTest::reinstall() {
   installed.reset();
-  p::Backends backends = sonavel::fakes::recordingBackends(*clock);
+  p::Backends backends = fakes::recordingBackends(*clock);
   backends.mediaEngines = [this] {
-    engines.push_back(std::make_shared<p::ScriptedMediaEngine>());
+    engines.push_back(std::make_shared<fakes::ScriptedMediaEngine>());
     return engines.back();
   };
   backends.view = view;

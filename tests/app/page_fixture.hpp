@@ -19,6 +19,7 @@
 namespace Sonavel {
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 
 struct MainPageProbe {
   static p::ComboBox& editions(MainPage& page) { return *page.languageComboBox; }
@@ -61,7 +62,7 @@ class PageTest : public ::testing::Test {
   p::PropertySet& values() { return p::ApplicationData::Current().LocalSettings().Values(); }
   std::string stored(const std::string& key);
   void advance(int milliseconds) { clock->advance(p::Milliseconds{milliseconds}); }
-  p::ScriptedMediaEngine& engine() { return *engines.back(); }
+  fakes::ScriptedMediaEngine& engine() { return *engines.back(); }
   // The selected entry's text of a list, or "" when none is selected.
   static std::string selectedText(p::ComboBox& list);
   // Picks an entry as the user does.
@@ -70,14 +71,14 @@ class PageTest : public ::testing::Test {
   // The LANG that the environment reader reports (none when empty); no other variable is set.
   std::string userLanguage = "de_DE.UTF-8";
   std::shared_ptr<p::SettingsBacking> settings = std::make_shared<p::MemorySettingsBacking>();
-  std::shared_ptr<p::RecordingLauncher> launcher = std::make_shared<p::RecordingLauncher>();
-  std::shared_ptr<p::RecordingView> view = std::make_shared<p::RecordingView>();
+  std::shared_ptr<fakes::RecordingLauncher> launcher = std::make_shared<fakes::RecordingLauncher>();
+  std::shared_ptr<fakes::RecordingView> view = std::make_shared<fakes::RecordingView>();
   // Every engine the page made, the newest last.
-  std::vector<std::shared_ptr<p::ScriptedMediaEngine>> engines;
+  std::vector<std::shared_ptr<fakes::ScriptedMediaEngine>> engines;
   std::vector<std::string> unhandled;
   std::shared_ptr<MainPage> page_;
   // Declared after page_: destroyed first, so that no queued work outlives the page.
-  std::unique_ptr<p::VirtualClockDispatcher> clock = std::make_unique<p::VirtualClockDispatcher>();
+  std::unique_ptr<fakes::VirtualClockDispatcher> clock = std::make_unique<fakes::VirtualClockDispatcher>();
   std::optional<p::ScopedBackends> installed;
 };
 

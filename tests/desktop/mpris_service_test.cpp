@@ -29,6 +29,7 @@
 namespace {
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 namespace d = sonavel::desktop;
 using Button = p::SystemMediaTransportControlsButton;
 using Status = p::MediaPlaybackStatus;
@@ -91,7 +92,7 @@ class MprisTest : public ::testing::Test {
 
   // Installs backends whose transport-controls sink is the service.
   void install() {
-    p::Backends backends = sonavel::fakes::recordingBackends(clock);
+    p::Backends backends = fakes::recordingBackends(clock);
     backends.transportControls = service;
     installed.emplace(std::move(backends));
   }
@@ -151,7 +152,7 @@ class MprisTest : public ::testing::Test {
   static inline std::unique_ptr<d::test::PrivateBus> bus;
   p::SystemMediaTransportControls& controls = p::SystemMediaTransportControls::GetForCurrentView();
   std::shared_ptr<d::MprisService> service;
-  p::VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   std::optional<p::ScopedBackends> installed;
   QString watcherName;
   QDBusConnection watcher{QString()};

@@ -620,7 +620,7 @@ TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
 // ---- The media element's transport bar
 
 TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
-  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AutoPlay(false);
   show(pageWith(stack({media})));
@@ -849,7 +849,7 @@ TEST_F(QtPresenterTest, SamplePageScreenshot) {
   lists->Width(420);
   lists->HorizontalAlignment(p::HorizontalAlignment::Center);
   lists->VerticalAlignment(p::VerticalAlignment::Center);
-  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AreTransportControlsEnabled(true);
   media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));

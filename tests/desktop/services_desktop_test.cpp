@@ -26,6 +26,7 @@
 namespace {
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 namespace d = sonavel::desktop;
 
 // ---- Screen saver
@@ -88,7 +89,7 @@ class DesktopServicesScreenSaverTest : public ::testing::Test {
 
   // Backends whose display request is `backend`.
   p::Backends withDisplayRequest(std::shared_ptr<p::DisplayRequestBackend> backend) {
-    p::Backends backends = sonavel::fakes::recordingBackends(clock);
+    p::Backends backends = fakes::recordingBackends(clock);
     backends.displayRequest = std::move(backend);
     return backends;
   }
@@ -111,7 +112,7 @@ class DesktopServicesScreenSaverTest : public ::testing::Test {
   }
 
   static inline std::unique_ptr<d::test::PrivateBus> bus;
-  p::VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   QThread thread;
   std::unique_ptr<FakeScreenSaver> fake;
   QDBusConnection serviceConnection{QString()};

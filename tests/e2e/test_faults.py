@@ -9,7 +9,6 @@ import os
 import re
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -18,9 +17,7 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
-SERVER = SOURCE / "tools/demo-audio-server"
 
 REPORT_BOUND = 30  # seconds the user may wait for the message of a fault
 ANSWER_BOUND = 1.0  # seconds the media controls may take to answer
@@ -28,10 +25,6 @@ CHAPTER = "/Harkwell/german/matthew/{:03d}.mp3"
 
 # Chapters the server spoils: each fault is followed by a good chapter.
 SERVER_FAULTS = {2: "hang", 4: "stall", 6: "500", 8: "truncate", 10: "garbage"}
-
-
-class Timeout(AssertionError):
-    pass
 
 
 class FaultsTest(unittest.TestCase):
@@ -43,8 +36,8 @@ class FaultsTest(unittest.TestCase):
         cls.server = None
         cls.server_log = open(cls.work / "server.log", "w+")
         # The player's own CA, and a second one that nothing trusts (a server restarted on its data).
-        cls.ca = cls.print_ca(cls.work / "server")
-        cls.print_ca(cls.work / "stranger")
+        cls.ca = session.print_ca(cls.work / "server")
+        session.print_ca(cls.work / "stranger")
         cls.bus_address, cls.bus_pid = session.start_bus()
         cls.display = session.start_display(cls.start, ("timeout", "290"))
         cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
@@ -82,25 +75,17 @@ class FaultsTest(unittest.TestCase):
         cls.processes.append(process)
         return process
 
-    @classmethod
-    def print_ca(cls, data_dir):
-        return subprocess.run([sys.executable, str(SERVER), "--print-ca", "--data-dir", str(data_dir)], check=True,
-                              capture_output=True, text=True, timeout=60).stdout.strip()
-
     read = staticmethod(session.read)
 
     # ---- the server on port 81
 
     def start_server(self, data_dir, faults=()):
         self.stop_server()
-        mark = len(self.read(self.server_log))
-        command = ["timeout", "200", sys.executable, str(SERVER), "--port", "81", "--data-dir", str(data_dir),
-                   "--stop-after", "190", "--fault-seconds", "60"]
+        options = ["--fault-seconds", "60"]
         for number, kind in faults:
-            command += ["--fault", f"{CHAPTER.format(number)}={kind}"]
-        self.server = self.start(command, stderr=self.server_log)
-        self.wait_for(lambda: "listening on https://127.0.0.1:81/" in self.read(self.server_log)[mark:], 20,
-                      "the demo server")
+            options += ["--fault", f"{CHAPTER.format(number)}={kind}"]
+        self.server = session.start_demo_server(self.start, data_dir, self.server_log, *options, stop_after=190,
+                                                wrapper=("timeout", "200"))
 
     def stop_server(self):
         if self.server is not None:
@@ -150,16 +135,10 @@ class FaultsTest(unittest.TestCase):
 
     def wait_for(self, predicate, seconds, what, responsive=False):
         """Polls `predicate` until it holds; with `responsive`, the media controls must keep answering."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = predicate()
-            if value:
-                return value
-            if responsive:
-                self.answered("metadata", "xesam:title", required=False)
-                self.answered("status")
-            time.sleep(0.2)
-        raise Timeout(f"timed out after {seconds} s waiting for {what}")
+        def still_answering():
+            self.answered("metadata", "xesam:title", required=False)
+            self.answered("status")
+        return session.wait_for(predicate, seconds, what, step=0.2, between=still_answering if responsive else None)
 
     def next_chapter(self, number):
         self.answered("next")

@@ -15,6 +15,7 @@
 #include "sonavel/platform/media.hpp"
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 
 namespace {
 
@@ -52,8 +53,8 @@ constexpr std::string_view kFile = "ms-appx:///Fuzz.xaml";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  p::VirtualClockDispatcher ui;
-  p::ScopedBackends installed{sonavel::fakes::recordingBackends(ui)};
+  fakes::VirtualClockDispatcher ui;
+  p::ScopedBackends installed{fakes::recordingBackends(ui)};
   const std::string_view markup(reinterpret_cast<const char*>(data), size);
   {
     auto page = std::make_shared<FuzzPage>();

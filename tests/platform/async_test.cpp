@@ -27,7 +27,7 @@ class AsyncTest : public ::testing::Test {
     return backends;
   }
 
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   std::vector<std::string> log;
   std::vector<std::string> reports;
   ScopedBackends installed{reporting()};
@@ -89,7 +89,7 @@ FireAndForget holdsLocal(std::vector<std::string>& log) {
 TEST(AsyncTeardown, DispatcherDestroyedWithSuspendedMethodReleasesItsLocals) {
   std::vector<std::string> log;
   {
-    VirtualClockDispatcher clock;
+    fakes::VirtualClockDispatcher clock;
     ScopedBackends installed{fakes::recordingBackends(clock)};
     holdsLocal(log);
     clock.advance(500ms);
@@ -122,7 +122,7 @@ TEST_F(AsyncTest, EscapingExceptionIsReportedWithMethodNameAndProgramGoesOn) {
 }
 
 TEST(AsyncDefaultReport, GoesToStderrNamingTheMethod) {
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   ScopedBackends installed{fakes::recordingBackends(clock)};
   ::testing::internal::CaptureStderr();
   failsAtOnce();

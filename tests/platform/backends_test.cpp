@@ -35,7 +35,7 @@ TEST(ScopedBackends, RefusesBackendsWithAnEmptySeamAndNamesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seam);
-    VirtualClockDispatcher clock;
+    fakes::VirtualClockDispatcher clock;
     Backends backends = fakes::recordingBackends(clock);
     c.empty(backends);
     try {
@@ -50,11 +50,11 @@ TEST(ScopedBackends, RefusesBackendsWithAnEmptySeamAndNamesIt) {
 }
 
 TEST(ScopedBackends, OneInstallationAtATimeAndNoStandInOutsideIt) {
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   {
     ScopedBackends installed{fakes::recordingBackends(clock)};
     EXPECT_EQ(Dispatcher::current(), &clock);
-    VirtualClockDispatcher other;
+    fakes::VirtualClockDispatcher other;
     EXPECT_THROW(ScopedBackends{fakes::recordingBackends(other)}, std::logic_error);
     EXPECT_EQ(Dispatcher::current(), &clock) << "the refused second installation changed nothing";
     EXPECT_EQ(AnalyticsInfo::VersionInfo().DeviceFamily, "Linux.Desktop");
@@ -96,11 +96,11 @@ TEST(ScopedBackends, ItsEndLeavesNothingOfWhatItMadeReachable) {
   std::weak_ptr<MediaEngine> engine;
   std::vector<std::weak_ptr<void>> backendsHeld;
   {
-    VirtualClockDispatcher clock;
+    fakes::VirtualClockDispatcher clock;
     {
       Backends backends = fakes::recordingBackends(clock);
       backends.mediaEngines = [&engine] {
-        auto made = std::make_shared<ScriptedMediaEngine>();
+        auto made = std::make_shared<fakes::ScriptedMediaEngine>();
         engine = made;
         return made;
       };

@@ -206,7 +206,7 @@ class MediaElementTest : public ::testing::Test {
     element.MediaEnded += [this](Object&, const RoutedEventArgs&) { ++ended; };
     element.MediaFailed += [this](Object&, const ExceptionRoutedEventArgs& e) { failures.push_back(e.ErrorMessage); };
   }
-  std::shared_ptr<ScriptedMediaEngine> engine = std::make_shared<ScriptedMediaEngine>();
+  std::shared_ptr<fakes::ScriptedMediaEngine> engine = std::make_shared<fakes::ScriptedMediaEngine>();
   MediaElement element{engine};
   std::vector<MediaElementState> states;
   int ended = 0;
@@ -258,7 +258,7 @@ TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {
 }
 
 TEST(StoryboardTiming, CompletesAfterLongestChildAndRestartsOnBegin) {
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   ScopedBackends installed{fakes::recordingBackends(clock)};
   auto storyboard = std::make_shared<Storyboard>();
   auto fadeIn = std::make_shared<FadeInThemeAnimation>();

@@ -46,7 +46,7 @@ std::shared_ptr<RecordingPage> load(const std::string& body) {
 // The markup makes media elements, whose engines come from the installed backends.
 class MarkupLoad : public ::testing::Test {
  protected:
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   ScopedBackends installed{fakes::recordingBackends(clock)};
 };
 

@@ -34,7 +34,7 @@ struct PressReceiver {
 };
 
 TEST(TransportControls, PressesFromAnotherThreadRunOnTheUiThreadInOrder) {
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   ScopedBackends installed{fakes::recordingBackends(clock)};
   auto& controls = SystemMediaTransportControls::GetForCurrentView();
   PressReceiver receiver;
@@ -59,7 +59,7 @@ TEST(TransportControls, SinkSeesStatusEveryTimeAndTextsOnlyAfterUpdate) {
       titles.push_back(const_cast<SystemMediaTransportControls&>(c).DisplayUpdater().shown().Title);
     }
   };
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   auto sink = std::make_shared<Sink>();
   Backends backends = fakes::recordingBackends(clock);
   backends.transportControls = sink;
@@ -93,7 +93,7 @@ TEST(UserLanguages, FromPosixLocaleVariables) {
       {{}, {"en-US"}},
   };
   for (const Case& c : cases) {
-    VirtualClockDispatcher clock;
+    fakes::VirtualClockDispatcher clock;
     Backends backends = fakes::recordingBackends(clock);
     backends.environment = [&c](const char* name) -> std::optional<std::string> {
       const auto it = c.env.find(name);
@@ -150,10 +150,10 @@ TEST(AbsoluteUri, ParsesPartsAndRejectsMalformedAddresses) {
 }
 
 TEST(SystemServices, CallsReachTheInstalledBackendsWhichAnswerAndRefuseWhenTold) {
-  VirtualClockDispatcher clock;
-  auto launcher = std::make_shared<RecordingLauncher>();
-  auto display = std::make_shared<RecordingDisplayRequest>();
-  auto recording = std::make_shared<RecordingView>();
+  fakes::VirtualClockDispatcher clock;
+  auto launcher = std::make_shared<fakes::RecordingLauncher>();
+  auto display = std::make_shared<fakes::RecordingDisplayRequest>();
+  auto recording = std::make_shared<fakes::RecordingView>();
   Backends backends = fakes::recordingBackends(clock);
   backends.launcher = launcher;
   backends.email = launcher;
@@ -196,7 +196,7 @@ FireAndForget showAndRecord(std::shared_ptr<ContentDialog> dialog, std::vector<s
 }
 
 TEST(Dialogs, ShowAsyncWaitsUntilClosedAndOnlyOneContentDialogAtATime) {
-  VirtualClockDispatcher clock;
+  fakes::VirtualClockDispatcher clock;
   auto presenter = std::make_shared<fakes::RecordingDialogs>();
   Backends backends = fakes::recordingBackends(clock);
   backends.dialogs = presenter;

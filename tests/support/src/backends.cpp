@@ -1,31 +1,22 @@
 #include "sonavel/fakes/backends.hpp"
 
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace sonavel::fakes {
 
 namespace p = sonavel::platform;
 
-void RecordingWindow::activated(const std::shared_ptr<p::UIElement>& content) {
-  ++activations;
-  shown = content;
-}
-
-void RecordingDialogs::present(const std::shared_ptr<p::ContentDialog>&) { ++contentDialogs; }
-void RecordingDialogs::present(const std::shared_ptr<p::MessageDialog>&) { ++messageBoxes; }
-
-void RecordingControls::controlsChanged(const p::SystemMediaTransportControls& controls) {
-  ++changes;
-  lastStatus = controls.PlaybackStatus();
-}
-
 p::Backends recordingBackends(p::Dispatcher& ui) {
-  const auto launcher = std::make_shared<p::RecordingLauncher>();
+  const auto launcher = std::make_shared<RecordingLauncher>();
   return {
       .dispatcher = &ui,
-      .mediaEngines = [] { return std::make_shared<p::ScriptedMediaEngine>(); },
+      .mediaEngines = [] { return std::make_shared<ScriptedMediaEngine>(); },
       .window = std::make_shared<RecordingWindow>(),
       .dialogs = std::make_shared<RecordingDialogs>(),
-      .view = std::make_shared<p::RecordingView>(),
-      .displayRequest = std::make_shared<p::RecordingDisplayRequest>(),
+      .view = std::make_shared<RecordingView>(),
+      .displayRequest = std::make_shared<RecordingDisplayRequest>(),
       .launcher = launcher,
       .email = launcher,
       .transportControls = std::make_shared<RecordingControls>(),

@@ -51,36 +51,6 @@ class MediaEngine {
   virtual Milliseconds position() const = 0;
 };
 
-// The engine for tests: records every call and lets the test decide when loading finishes, when
-// playback ends and when it fails.
-class ScriptedMediaEngine final : public MediaEngine {
- public:
-  void setListener(MediaEngineListener* listener) override { listener_ = listener; }
-  void open(const Uri& source) override;
-  void close() override;
-  void play(double rate) override;
-  void pause() override;
-  void stop() override;
-  void setVolume(double volume) override;
-  void seek(Milliseconds position) override;
-  Milliseconds position() const override { return position_; }
-
-  // Calls in order, e.g. "open https://host/a.mp3", "play 1.4", "pause", "stop", "close".
-  std::vector<std::string> calls;
-  double lastRate = 1.0;
-
-  void finishOpening(std::optional<Milliseconds> duration = Milliseconds{60'000});
-  void setBuffering(bool buffering);
-  void finishPlaying();
-  void fail(std::string message);
-  void setPosition(Milliseconds position) { position_ = position; }
-
- private:
-  MediaEngineListener& listener();
-  MediaEngineListener* listener_ = nullptr;
-  Milliseconds position_{0};
-};
-
 class MediaElement final : public FrameworkElement, private MediaEngineListener {
  public:
   static constexpr std::string_view kTypeName = "MediaElement";

@@ -1,6 +1,7 @@
 // System services behind small seams: dialogs, the URI launcher, the e-mail composer, the
 // application view, the display request and the device family. Each seam's backend comes from the
-// installed backends (backends.hpp): the desktop's in the program, recording fakes in tests.
+// installed backends (backends.hpp): the desktop's in the program, recording fakes (tests/support)
+// in tests.
 #pragma once
 
 #include <cstdint>
@@ -114,16 +115,6 @@ class EmailBackend {
   virtual IAsyncAction compose(const EmailMessage& message) = 0;
 };
 
-// For tests: records every request and answers at once.
-class RecordingLauncher final : public LauncherBackend, public EmailBackend {
- public:
-  IAsyncOperation<bool> launch(const Uri& uri) override;
-  IAsyncAction compose(const EmailMessage& message) override;
-  std::vector<std::string> launched;
-  std::vector<EmailMessage> composed;
-  bool answer = true;
-};
-
 struct Launcher final {
   static IAsyncOperation<bool> LaunchUriAsync(const Uri& uri);
 };
@@ -144,24 +135,6 @@ class ViewBackend {
   virtual bool isFullScreen() const = 0;
   virtual bool enterFullScreen() = 0;
   virtual void exitFullScreen() = 0;
-};
-
-// For tests, a view that remembers what it was asked; full screen succeeds unless refused.
-class RecordingView final : public ViewBackend {
- public:
-  void setPreferredMinSize(Size size) override { minSize = size; }
-  bool setBoundsMode(ApplicationViewBoundsMode mode) override {
-    boundsMode = mode;
-    return true;
-  }
-  bool isFullScreen() const override { return fullScreen; }
-  bool enterFullScreen() override { return fullScreen = !refuseFullScreen; }
-  void exitFullScreen() override { fullScreen = false; }
-
-  std::optional<Size> minSize;
-  ApplicationViewBoundsMode boundsMode = ApplicationViewBoundsMode::UseVisible;
-  bool fullScreen = false;
-  bool refuseFullScreen = false;
 };
 
 // The application's view; every call goes to the installed view backend.
@@ -203,19 +176,6 @@ class DisplayRequest final {
  private:
   std::shared_ptr<DisplayRequestBackend> backend_;
   int active_ = 0;
-};
-
-// For tests, a display request that counts requests; refuses when told to.
-class RecordingDisplayRequest final : public DisplayRequestBackend {
- public:
-  bool requestActive() override {
-    if (refuse) return false;
-    ++active;
-    return true;
-  }
-  void requestRelease() override { --active; }
-  int active = 0;
-  bool refuse = false;
 };
 
 // ---- Device family

@@ -1,11 +1,53 @@
-"""What every end-to-end test of the whole program needs around it: a private session bus, a display
-of its own, the player's environment, a way to read a log being written and to close a window."""
+"""What the end-to-end tests and the benchmark of the whole program need around it: waiting for a
+condition, the demo audio server, a private session bus, a display of their own, the player's
+environment, reading a log being written and closing a window."""
 import ctypes
 import ctypes.util
 import os
 import re
 import subprocess
+import sys
+import time
 from pathlib import Path
+
+SERVER = Path(__file__).resolve().parents[2] / "tools/demo-audio-server"
+
+
+class Timeout(AssertionError):
+    """A wait that ran out of time."""
+
+
+def wait_for(predicate, seconds, what, step=0.1, between=None):
+    """Polls `predicate` every `step` seconds until it gives a true value, and returns that value;
+    `between`, when given, runs after each miss. Raises Timeout naming `what` after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        if between is not None:
+            between()
+        time.sleep(step)
+    raise Timeout(f"timed out after {seconds} s waiting for {what}")
+
+
+def print_ca(data_dir):
+    """The demo audio server's CA certificate for `data_dir` (made there if need be), as a path."""
+    return subprocess.run([sys.executable, str(SERVER), "--print-ca", "--data-dir", str(data_dir)], check=True,
+                          capture_output=True, text=True, timeout=60).stdout.strip()
+
+
+def start_demo_server(start, data_dir, log, *options, port=81, stop_after=280, wrapper=()):
+    """Starts the demo audio server on 127.0.0.1:`port` through the caller's `start` (so that the caller
+    stops it), serving from `data_dir`, with its log going to `log` (a file opened for reading and
+    writing) and `options` added to its command line; it ends by itself after `stop_after` seconds.
+    `wrapper` goes before the command, e.g. ("timeout", "200"). Returns the process once the server
+    says it listens."""
+    said = len(read(log))
+    process = start([*wrapper, sys.executable, str(SERVER), "--port", str(port), "--data-dir", str(data_dir),
+                     "--stop-after", str(stop_after), *options], stderr=log)
+    wait_for(lambda: f"listening on https://127.0.0.1:{port}/" in read(log)[said:], 20, "the demo server")
+    return process
 
 
 def start_bus():
