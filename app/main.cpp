@@ -1,7 +1,6 @@
-// The program: picks the real backends of the platform layer, installs them for the run, then
-// starts the application.
+// The program: reads its command line, picks the real backends of the platform layer, installs them
+// for the run, then starts the application.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +8,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <system_error>
 
 #include "App.hpp"
+#include "command_line.hpp"
 #include "package_files.hpp"
+#include "sonavel/desktop/ca_file.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/mpris_service.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
@@ -60,48 +63,41 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
-  QApplication::setApplicationName("Sonavel");
-  QApplication::setDesktopFileName("sonavel");
+  // Read before any toolkit starts: --help and refused options need no display.
+  Sonavel::CommandLine line;
+  try {
+    std::error_code noFolder;
+    line = Sonavel::parseCommandLine(
+        std::span<const char* const>(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0),
+        {.workingDirectory = std::filesystem::current_path(noFolder), .caFileProblem = d::caFileProblem});
+  } catch (const Sonavel::CommandLineError& error) {
+    std::fprintf(stderr, "sonavel: %s\n", error.what());
+    return 2;
+  }
+  if (line.help) {
+    std::fputs(Sonavel::helpText().c_str(), stdout);
+    return 0;
+  }
+  if (line.audioHost) Sonavel::App::audioHost = *line.audioHost;
 
-  QCommandLineParser options;
-  options.setApplicationDescription("Sonavel plays recorded Bible chapters from the audio server.");
-  options.addHelpOption();
-  const QCommandLineOption audioHost("audio-host", "The audio server's host name (default: localhost).", "HOST");
-  const QCommandLineOption audioCaFile(
-      "audio-ca-file", "A PEM file of certificate authorities trusted for the audio server, besides the system's.",
-      "FILE");
-  const QCommandLineOption deviceFamily("device-family",
-                                        "The device family to report (\"Windows.Xbox\" lays the page out for a "
-                                        "television console).",
-                                        "NAME");
-  options.addOption(audioHost);
-  options.addOption(audioCaFile);
-  options.addOption(deviceFamily);
-  options.process(qt);
-
-  if (options.isSet(audioHost)) Sonavel::App::audioHost = options.value(audioHost).toStdString();
-
-  d::initGstreamer();
   d::GstEngineOptions engine;
+  engine.caFile = line.audioCaFile;
   // Machines without a sound card (build hosts, tests) name another sink, e.g. "fakesink sync=true".
   if (const char* sink = std::getenv("SONAVEL_AUDIO_SINK"); sink != nullptr && *sink != '\0') engine.audioSink = sink;
-  if (options.isSet(audioCaFile)) {
-    const std::filesystem::path file = options.value(audioCaFile).toStdString();
-    if (!std::filesystem::is_regular_file(file)) {
-      std::fprintf(stderr, "sonavel: the CA file %s cannot be read\n", file.c_str());
-      return 2;
-    }
-    engine.caFile = file;
-  }
+
+  // The toolkit sees the program's name only: the options are ours, read above.
+  int toolkitArgc = 1;
+  QApplication qt(toolkitArgc, argv);
+  QApplication::setApplicationName("Sonavel");
+  QApplication::setDesktopFileName("sonavel");
+  d::initGstreamer();
   Sonavel::registerPackageFiles();
 
   // Declared before the installation: what its teardown abandons is queued here, then dropped.
   d::QtDispatcher dispatcher;
   std::optional<p::ScopedBackends> installed;
   try {
-    installed.emplace(desktopBackends(
-        dispatcher, engine, options.isSet(deviceFamily) ? options.value(deviceFamily).toStdString() : "Linux.Desktop"));
+    installed.emplace(desktopBackends(dispatcher, engine, line.deviceFamily.value_or("Linux.Desktop")));
   } catch (const p::MissingBackend& error) {
     std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
     return 1;

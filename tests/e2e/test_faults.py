@@ -6,6 +6,7 @@ For each fault the player must show one message box within 30 seconds, keep answ
 controls within a second all the while, and play the next good chapter when asked. Every process
 started here is bounded in time and stopped by the test."""
 import os
+import random
 import re
 import signal
 import subprocess
@@ -210,8 +211,8 @@ class FaultsTest(unittest.TestCase):
         self.stop_server()
 
     def test_a_name_that_does_not_resolve_shows_one_message(self):
-        # A label longer than 63 bytes cannot be put into a DNS query: the lookup fails without a packet.
-        self.player = self.start_player(host="n" * 64 + ".invalid")
+        # A name under .invalid (RFC 6761) in a network namespace with no way out: the lookup fails at once.
+        self.player = self.start_player(host="sonavel-audio.invalid")
         self.wait_for(lambda: self.playerctl("status") is not None, 20, "the media controls")
         self.wait_for(lambda: self.message_boxes() == 1, REPORT_BOUND, "the message", responsive=True)
         settle = time.monotonic() + 3
@@ -224,6 +225,62 @@ class FaultsTest(unittest.TestCase):
         self.wait_for(lambda: self.message_boxes() == 2, REPORT_BOUND, "the second message", responsive=True)
         self.assertIsNone(self.player.poll(), "the player ended")
         self.stop(self.player)
+
+
+def shown(value):
+    """`value` as the player quotes it in a refusal: line breaks, tabs, quotes and backslashes escaped."""
+    escapes = {"\\": "\\\\", '"': '\\"', "\n": "\\n", "\r": "\\r", "\t": "\\t"}
+    return '"' + "".join(escapes.get(c, c) for c in value) + '"'
+
+
+class CommandLineTest(unittest.TestCase):
+    """Options the player refuses at start, and --help: answered without a display. The player runs with no
+    display to connect to, so had it gone as far as opening a window, Qt would have aborted instead."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = Path(tempfile.mkdtemp(prefix="sonavel-e2e-options-"))
+        (cls.work / "empty.pem").write_bytes(b"")
+        (cls.work / "words.pem").write_text("These are not the certificates you are looking for.\n")
+        (cls.work / "random.bin").write_bytes(random.Random(7).randbytes(4096))
+        (cls.work / "folder").mkdir()
+        cls.env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        cls.env.update(QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=str(cls.work / "config"), XDG_RUNTIME_DIR=str(cls.work))
+
+    def run_player(self, *arguments):
+        return subprocess.run([str(PLAYER), *arguments], cwd=self.work, env=self.env, capture_output=True, text=True,
+                              timeout=30)
+
+    def test_refused_options_end_the_start_with_one_line_naming_option_and_value(self):
+        refused = [
+            ("--audio-host", "local host"),
+            ("--audio-host", "https://x"),
+            ("--audio-host", "a/b"),
+            ("--audio-host", ""),
+            ("--audio-host", "audio\r\nHost: example.org"),
+            ("--audio-host", "localhost\n"),
+            ("--audio-host", "localhost:8080"),
+            ("--audio-host", "host/path?x="),
+            ("--audio-ca-file", "missing.pem"),
+            ("--audio-ca-file", "empty.pem"),
+            ("--audio-ca-file", "words.pem"),
+            ("--audio-ca-file", "random.bin"),
+            ("--audio-ca-file", "folder"),
+        ]
+        for option, value in refused:
+            with self.subTest(option=option, value=value):
+                result = self.run_player(option, value)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(f"sonavel: {option} {shown(value)}: "), result.stderr)
+                self.assertEqual(result.stdout, "")
+
+    def test_help_lists_the_options_and_the_audio_sink_without_a_display(self):
+        result = self.run_player("--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        for named in ("--audio-host", "--audio-ca-file", "--device-family", "SONAVEL_AUDIO_SINK"):
+            self.assertIn(named, result.stdout)
 
 
 if __name__ == "__main__":

@@ -54,7 +54,9 @@ class PlayerTest(unittest.TestCase):
 
     def start_player(self):
         self.player_log = open(self.work / "player.log", "a+")
-        return self.start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", self.ca],
+        # The CA file as a user names it: relative to the folder the player starts in.
+        ca = Path(self.ca)
+        return self.start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", ca.name], cwd=ca.parent,
                           env=self.env, stdout=self.player_log, stderr=self.player_log)
 
     def playerctl(self, *arguments):
