@@ -28,6 +28,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests/support"))
+import session  # noqa: E402  (the tests' own helpers: waits, the bus, the display)
+
 SOURCE = Path(__file__).resolve().parent.parent
 PICTURE_CHANGE_S = 30.2 + 1.0  # the first fade-in, the fade-out and a margin
 
@@ -52,13 +55,7 @@ module.main(sys.argv[2:])
 
 
 def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.005)
-    raise SystemExit(f"timed out waiting for {what}")
+    return session.wait_for(predicate, seconds, what, step=0.005)
 
 
 def cpu_seconds(pid):
@@ -141,16 +138,14 @@ class Bench:
         subprocess.run(["curl", "-s", "-o", "/dev/null", "--cacert", self.ca, f"https://localhost:81{path}"],
                        check=True)
 
+    def start_xvfb(self, command, **options):
+        self.xvfb = self.start(command, **options)
+        return self.xvfb
+
     def start_session(self):
-        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                             check=True, capture_output=True, text=True).stdout.split()
-        self.bus_pid = int(bus[1])
-        read_fd, write_fd = os.pipe()
-        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten",
-                                "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        display = ":" + os.fdopen(read_fd).readline().strip()
-        self.env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus[0],
+        bus_address, self.bus_pid = session.start_bus()
+        display = session.start_display(self.start_xvfb)
+        self.env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address,
                         XDG_CONFIG_HOME=str(self.work / "cfg"), XDG_RUNTIME_DIR=str(self.work), LANG="en_US.UTF-8",
                         SONAVEL_AUDIO_SINK="fakesink sync=true", QT_QPA_PLATFORM="xcb")
 

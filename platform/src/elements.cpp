@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "installation.hpp"
+
 namespace sonavel::platform {
 
 namespace {
@@ -285,13 +287,13 @@ Window& Window::Current() {
 }
 
 void Window::Activate() {
+  WindowPresenter& presenter = *detail::installation("the window").backends.window;
   ++activations_;
-  if (presenter_) presenter_->activated(content_);
+  presenter.activated(content_);
 }
 
 void Window::reset() {
   content_.reset();
-  presenter_.reset();
   activations_ = 0;
 }
 

@@ -1,73 +1,19 @@
 #include "sonavel/platform/media.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <mutex>
+#include <stdexcept>
+
+#include "installation.hpp"
 
 namespace sonavel::platform {
 
-namespace {
-std::mutex factoryMutex;
-MediaElement::EngineFactory& factory() {
-  static MediaElement::EngineFactory installed;
-  return installed;
-}
-
-std::string formatRate(double rate) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", rate);
-  return buffer;
-}
-}  // namespace
-
-// ---- ScriptedMediaEngine
-
-MediaEngineListener& ScriptedMediaEngine::listener() {
-  if (listener_ == nullptr) throw std::logic_error("the scripted engine has no media element");
-  return *listener_;
-}
-
-void ScriptedMediaEngine::open(const Uri& source) {
-  calls.push_back("open " + source.AbsoluteUri());
-  position_ = Milliseconds{0};
-}
-void ScriptedMediaEngine::close() { calls.emplace_back("close"); }
-void ScriptedMediaEngine::play(double rate) {
-  lastRate = rate;
-  calls.push_back("play " + formatRate(rate));
-}
-void ScriptedMediaEngine::pause() { calls.emplace_back("pause"); }
-void ScriptedMediaEngine::stop() {
-  calls.emplace_back("stop");
-  position_ = Milliseconds{0};
-}
-void ScriptedMediaEngine::setVolume(double volume) { calls.push_back("volume " + formatRate(volume)); }
-void ScriptedMediaEngine::seek(Milliseconds position) {
-  position_ = position;
-  calls.push_back("seek " + std::to_string(position.count()));
-}
-void ScriptedMediaEngine::finishOpening(std::optional<Milliseconds> duration) { listener().engineOpened(duration); }
-void ScriptedMediaEngine::setBuffering(bool buffering) { listener().engineBuffering(buffering); }
-void ScriptedMediaEngine::finishPlaying() { listener().engineEnded(); }
-void ScriptedMediaEngine::fail(std::string message) { listener().engineFailed(std::move(message)); }
-
 // ---- MediaElement
 
-void MediaElement::setEngineFactory(EngineFactory newFactory) {
-  std::lock_guard lock(factoryMutex);
-  factory() = std::move(newFactory);
-}
-
 static std::shared_ptr<MediaEngine> makeEngine() {
-  MediaElement::EngineFactory make;
-  {
-    std::lock_guard lock(factoryMutex);
-    make = factory();
-  }
-  if (make) {
-    if (auto engine = make()) return engine;
-  }
-  return std::make_shared<ScriptedMediaEngine>();
+  const MediaElement::EngineFactory make = detail::installedEngineFactory();
+  auto engine = make();
+  if (!engine) throw std::logic_error("the media engine factory made no engine");
+  return engine;
 }
 
 MediaElement::MediaElement() : MediaElement(makeEngine()) {}

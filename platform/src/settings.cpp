@@ -621,27 +621,4 @@ bool PropertySet::Insert(std::string_view key, PropertyValue value) {
   return replaced;
 }
 
-ApplicationData& ApplicationData::Current() {
-  static ApplicationData data;
-  return data;
-}
-
-ApplicationDataContainer& ApplicationData::LocalSettings() {
-  if (!local_) {
-    std::shared_ptr<SettingsBacking> backing;
-    try {
-      backing = openSettings(SqliteSettingsBacking::defaultFile());
-    } catch (const SettingsError& e) {
-      std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
-      backing = std::make_shared<MemorySettingsBacking>();
-    }
-    local_ = std::make_unique<ApplicationDataContainer>(std::move(backing));
-  }
-  return *local_;
-}
-
-void ApplicationData::setLocalSettingsBacking(std::shared_ptr<SettingsBacking> backing) {
-  local_ = std::make_unique<ApplicationDataContainer>(std::move(backing));
-}
-
 }  // namespace sonavel::platform

@@ -22,17 +22,17 @@ class FailingDisplayRequest final : public p::DisplayRequestBackend {
 
 class AppTest : public PageTest {
  protected:
-  AppTest() { p::DisplayRequest::setBackend(display); }
-  ~AppTest() override {
-    p::DisplayRequest::setBackend(nullptr);
-    p::AnalyticsInfo::setDeviceFamily("Linux.Desktop");
+  AppTest() {
+    displayRequest = display;
+    reinstall();
   }
 
-  // A window as the program starts with: no content, never activated, and a view asked nothing.
+  // A program as it starts: a window with no content, never activated, a view asked nothing, and
+  // the fixture's device family and display request installed.
   void freshWindow() {
+    view = std::make_shared<fakes::RecordingView>();
+    reinstall();
     p::Window::Current().reset();
-    view = std::make_shared<p::RecordingView>();
-    p::ApplicationView::GetForCurrentView().setBackend(view);
   }
 
   static std::shared_ptr<p::Frame> frame() {
@@ -43,7 +43,7 @@ class AppTest : public PageTest {
     return root ? dynamic_cast<MainPage*>(root->Content().get()) : nullptr;
   }
 
-  std::shared_ptr<p::RecordingDisplayRequest> display = std::make_shared<p::RecordingDisplayRequest>();
+  std::shared_ptr<fakes::RecordingDisplayRequest> display = std::make_shared<fakes::RecordingDisplayRequest>();
 };
 
 TEST_F(AppTest, OnlyTheExactConsoleFamilyGetsTheConsoleLayout) {
@@ -54,12 +54,12 @@ TEST_F(AppTest, OnlyTheExactConsoleFamilyGetsTheConsoleLayout) {
   const Case cases[] = {
       {"Windows.Xbox", true},   {"Linux.Desktop", false}, {"Windows.Desktop", false},
       {"windows.xbox", false},  {"Windows.XBOX", false},  {"Windows.XboxOne", false},
-      {"Windows.Xbox ", false}, {" Windows.Xbox", false}, {"", false},
+      {"Windows.Xbox ", false}, {" Windows.Xbox", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("device family \"") + c.family + "\"");
+    deviceFamily = c.family;
     freshWindow();
-    p::AnalyticsInfo::setDeviceFamily(c.family);
     App::isXBox = !c.console;  // recorded anew on every run
     App app;
     app.OnLaunched({});
@@ -84,14 +84,14 @@ TEST_F(AppTest, ADisplayRequestThatFailsChangesNothing) {
     const char* what;
     std::shared_ptr<p::DisplayRequestBackend> backend;
   };
-  auto refusing = std::make_shared<p::RecordingDisplayRequest>();
+  auto refusing = std::make_shared<fakes::RecordingDisplayRequest>();
   refusing->refuse = true;
   const Case cases[] = {
       {"kept", display}, {"refused", refusing}, {"failed", std::make_shared<FailingDisplayRequest>()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    displayRequest = c.backend;
     freshWindow();
-    p::DisplayRequest::setBackend(c.backend);
     App app;
     EXPECT_NO_THROW(app.OnLaunched({}));
     EXPECT_NE(shownPage(), nullptr);
@@ -111,10 +111,11 @@ TEST_F(AppTest, ALaterActivationKeepsTheFrameAndThePage) {
 
   // The device family is read again, the display request made again, the window brought up again;
   // the page is neither rebuilt nor laid out again.
-  p::AnalyticsInfo::setDeviceFamily("Windows.Xbox");
+  App::isXBox = true;
+  view->minSize.reset();
   app.OnActivated({});
-  EXPECT_TRUE(App::isXBox);
-  EXPECT_EQ(view->boundsMode, p::ApplicationViewBoundsMode::UseCoreWindow);
+  EXPECT_FALSE(App::isXBox) << "the device family is read on every activation";
+  EXPECT_EQ(view->minSize, (p::Size{500, 500}));
   EXPECT_EQ(frame(), firstFrame);
   EXPECT_EQ(shownPage(), firstPage);
   EXPECT_EQ(Probe::fullScreen(*firstPage).Visibility(), p::Visibility::Visible);

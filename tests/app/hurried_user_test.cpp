@@ -212,8 +212,8 @@ class HurriedUserTest : public PageTest {
     installed.reset();
     clock.reset();  // drops the old page's queued work first
     page_.reset();
-    clock = std::make_unique<p::VirtualClockDispatcher>();
-    installed = std::make_unique<p::ScopedDispatcher>(*clock);
+    clock = std::make_unique<fakes::VirtualClockDispatcher>();
+    reinstall();
     return start();
   }
 

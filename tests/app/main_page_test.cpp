@@ -120,8 +120,8 @@ TEST_F(PageTest, FirstStartWithoutAReadableLanguage) {
     SCOPED_TRACE(std::string("LANG=") + c.locale);
     page_.reset();
     settings = std::make_shared<p::MemorySettingsBacking>();
-    p::ApplicationData::Current().setLocalSettingsBacking(settings);
     userLanguage = c.locale;
+    reinstall();
     MainPage& page = start();
     EXPECT_EQ(Probe::userLang(page), c.userLang);
     EXPECT_EQ(stored("currentBibleInUse"), c.edition);

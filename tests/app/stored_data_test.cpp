@@ -61,7 +61,8 @@ class StoredDataTest : public PageTest {
                                           &choice.advance};
       for (std::size_t k = 0; k < 5; ++k) store.write(kKeys[k], *values[k]);
     }
-    p::ApplicationData::Current().setLocalSettingsBacking(p::openSettings(file));
+    settings = p::openSettings(file);
+    reinstall();
   }
 
   // The five values as stored, kind and all, read from the file by a second opener.
@@ -182,7 +183,8 @@ TEST_F(StoredDataTest, DamagedFileStartsOnDefaultsAndKeepsTheNextPick) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << "currentBibleInUse=23\n";
   ::testing::internal::CaptureStderr();
-  p::ApplicationData::Current().setLocalSettingsBacking(p::openSettings(file));
+  settings = p::openSettings(file);
+  reinstall();
   const std::string opening = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(opening.find("moved to"), std::string::npos) << opening;
 
@@ -258,7 +260,8 @@ TEST_F(StoredDataTest, AFileOfAnEarlierVersionLoadsWithEveryChoice) {
                                                                 7.0, std::string("Yes")};
   ASSERT_EQ(valuesInFile(), written) << "the file as that version left it";
   ::testing::internal::CaptureStderr();
-  p::ApplicationData::Current().setLocalSettingsBacking(p::openSettings(file));
+  settings = p::openSettings(file);
+  reinstall();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
   EXPECT_EQ(startAndSettle(), "");

@@ -10,12 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -25,6 +23,8 @@
 
 #include "demo_server_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
@@ -57,78 +57,7 @@ int closedPort() {
   return ntohs(address.sin_port);
 }
 
-struct Reported {
-  enum class Kind { Opened, Buffering, Ended, Failed } kind;
-  std::optional<Milliseconds> duration;
-  bool buffering = false;
-  std::string message;
-  Clock::time_point at;
-  bool onUiThread = false;
-};
-
-// Records every report with its time and whether it came on the UI thread.
-class Recorder final : public platform::MediaEngineListener {
- public:
-  void setUiThread(std::thread::id id) { ui_ = id; }
-
-  void engineOpened(std::optional<Milliseconds> duration) override {
-    add({Reported::Kind::Opened, duration, false, {}, Clock::now(), false});
-  }
-  void engineBuffering(bool buffering) override {
-    add({Reported::Kind::Buffering, std::nullopt, buffering, {}, Clock::now(), false});
-  }
-  void engineEnded() override { add({Reported::Kind::Ended, std::nullopt, false, {}, Clock::now(), false}); }
-  void engineFailed(std::string message) override {
-    add({Reported::Kind::Failed, std::nullopt, false, std::move(message), Clock::now(), false});
-  }
-
-  // The `nth` (from 1) report of `kind`, waiting up to `timeout` for it.
-  std::optional<Reported> waitFor(Reported::Kind kind, std::chrono::milliseconds timeout, int nth = 1) {
-    std::unique_lock lock(mutex_);
-    std::optional<Reported> result;
-    changed_.wait_for(lock, timeout, [&] {
-      int seen = 0;
-      for (const auto& report : reports_)
-        if (report.kind == kind && ++seen == nth) {
-          result = report;
-          return true;
-        }
-      return false;
-    });
-    return result;
-  }
-
-  std::vector<Reported> all() {
-    std::lock_guard lock(mutex_);
-    return reports_;
-  }
-
-  void clear() {
-    std::lock_guard lock(mutex_);
-    reports_.clear();
-  }
-
-  int count(Reported::Kind kind) {
-    int n = 0;
-    for (const auto& report : all()) n += report.kind == kind ? 1 : 0;
-    return n;
-  }
-
- private:
-  void add(Reported report) {
-    report.onUiThread = std::this_thread::get_id() == ui_;
-    {
-      std::lock_guard lock(mutex_);
-      reports_.push_back(std::move(report));
-    }
-    changed_.notify_all();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Reported> reports_;
-  std::thread::id ui_;
-};
+using Reported = fakes::EngineReport;
 
 class GstMediaEngine : public testing::Test {
  protected:
@@ -144,7 +73,7 @@ class GstMediaEngine : public testing::Test {
 
   void SetUp() override {
     if (!server_) GTEST_SKIP() << "no demo audio server: " << problem_;
-    scope_.emplace(ui_);
+    scope_.emplace(fakes::recordingBackends(ui_));
     uiThread_ = std::thread([this] { ui_.run(); });
     recorder_.setUiThread(onUi([] { return std::this_thread::get_id(); }));
   }
@@ -202,19 +131,14 @@ class GstMediaEngine : public testing::Test {
     if (!opened || !opened->duration) return Milliseconds{0};
     return *opened->duration;
   }
-  std::string failures() {
-    std::string text;
-    for (const auto& report : recorder_.all())
-      if (report.kind == Reported::Kind::Failed) text += "failed: " + report.message + "\n";
-    return text;
-  }
+  std::string failures() { return recorder_.failures(); }
 
   static inline std::unique_ptr<DemoServer> server_;
   static inline std::string problem_;
   platform::ThreadDispatcher ui_;
-  std::optional<platform::ScopedDispatcher> scope_;
+  std::optional<platform::ScopedBackends> scope_;
   std::thread uiThread_;
-  Recorder recorder_;  // outlives the engine, which the UI thread destroys in TearDown
+  fakes::RecordingEngineListener recorder_;  // outlives the engine, which the UI thread destroys in TearDown
   std::shared_ptr<platform::MediaEngine> engine_;
 };
 

@@ -25,7 +25,9 @@
 
 #include "qt_test_support.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/markup.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/services.hpp"
@@ -389,13 +391,16 @@ TEST_F(QtPresenterTest, AClickHandlerMayTakeDownItsOwnButtonAndMayThrow) {
   remove->Click += [&](p::Object&, const p::RoutedEventArgs&) { panel->Children().Clear(); };
   failing->Click += [](p::Object&, const p::RoutedEventArgs&) { throw std::runtime_error("handler failed"); };
   std::vector<std::string> reports;
-  p::setUnhandledErrorHandler(
-      [&](std::string_view, std::exception_ptr error) { reports.push_back(p::describeException(error)); });
+  QtDispatcher dispatcher;
+  p::Backends backends = fakes::recordingBackends(dispatcher);
+  backends.unhandledErrors = [&](std::string_view, std::exception_ptr error) {
+    reports.push_back(p::describeException(error));
+  };
+  p::ScopedBackends installed{std::move(backends)};
 
   widget<QPushButton>(*failing)->click();
   widget<QPushButton>(*remove)->click();
   pumpFor(10ms);
-  p::setUnhandledErrorHandler(nullptr);
 
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("handler failed"), std::string::npos);
@@ -559,7 +564,7 @@ TEST_F(QtPresenterTest, PicturesStretchAsTheirModeSays) {
 
 TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {
   QtDispatcher dispatcher;
-  p::ScopedDispatcher installed(dispatcher);
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/red.png", pngBytes(Qt::red));
   SlideshowPage slides(400ms, 400ms);
   slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
@@ -589,7 +594,7 @@ TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {
 
 TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
   QtDispatcher dispatcher;
-  p::ScopedDispatcher installed(dispatcher);
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/red.png", pngBytes(Qt::red, QSize(640, 480)));
   SlideshowPage slides(30'000ms, 200ms);
   slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
@@ -636,11 +641,11 @@ class PaintRecorder final : public QObject {
 
 TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTransportBarAlone) {
   QtDispatcher dispatcher;
-  p::ScopedDispatcher installed(dispatcher);
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/red.png", pngBytes(Qt::red, QSize(1920, 1080)));
   // As the player's page: the picture under everything, the transport bar in the second row.
   SlideshowPage slides(2'000ms, 200ms);
-  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AutoPlay(false);
   media->AreTransportControlsEnabled(true);
@@ -689,7 +694,7 @@ TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTranspo
 // ---- The media element's transport bar
 
 TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
-  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AutoPlay(false);
   show(pageWith(stack({media})));
@@ -742,15 +747,19 @@ class QtDialogTest : public QtPresenterTest {
  protected:
   void SetUp() override {
     QtPresenterTest::SetUp();
-    p::setDialogPresenter(dialogs);
+    p::Backends backends = fakes::recordingBackends(dispatcher);
+    backends.dialogs = dialogs;
+    installed.emplace(std::move(backends));
     show(pageWith(stack({button("page")})));
   }
   void TearDown() override {
-    p::setDialogPresenter(nullptr);
+    installed.reset();
     QtPresenterTest::TearDown();
   }
 
   std::shared_ptr<QtDialogPresenter> dialogs = std::make_shared<QtDialogPresenter>(presenter);
+  QtDispatcher dispatcher;
+  std::optional<p::ScopedBackends> installed;
 };
 
 // The settings dialog: two wrapped captions, a slider of whole steps from 0 to 10, a check box.
@@ -866,8 +875,11 @@ TEST_F(QtDialogTest, AMessageBoxShowsItsTextAndCompletesOnOk) {
 
 TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
   show(pageWith(stack({button("page")})));
+  QtDispatcher dispatcher;
+  p::Backends backends = fakes::recordingBackends(dispatcher);
+  backends.view = std::make_shared<QtViewBackend>(presenter.window());
+  p::ScopedBackends installed{std::move(backends)};
   auto& view = p::ApplicationView::GetForCurrentView();
-  view.setBackend(std::make_shared<QtViewBackend>(presenter.window()));
 
   view.SetPreferredMinSize({500, 500});
   EXPECT_EQ(presenter.window().minimumSize(), QSize(500, 500));
@@ -880,8 +892,6 @@ TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
   view.ExitFullScreenMode();
   pumpFor(10ms);
   EXPECT_FALSE(view.IsFullScreenMode());
-
-  view.setBackend(nullptr);
 }
 
 // ---- A screenshot of a sample page, kept in the build folder
@@ -913,7 +923,7 @@ TEST_F(QtPresenterTest, SamplePageScreenshot) {
   lists->Width(420);
   lists->HorizontalAlignment(p::HorizontalAlignment::Center);
   lists->VerticalAlignment(p::VerticalAlignment::Center);
-  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AreTransportControlsEnabled(true);
   media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/elements.hpp"
 #include "sonavel/platform/media.hpp"
@@ -285,7 +287,7 @@ class MediaElementTest : public ::testing::Test {
     element.MediaEnded += [this](Object&, const RoutedEventArgs&) { ++ended; };
     element.MediaFailed += [this](Object&, const ExceptionRoutedEventArgs& e) { failures.push_back(e.ErrorMessage); };
   }
-  std::shared_ptr<ScriptedMediaEngine> engine = std::make_shared<ScriptedMediaEngine>();
+  std::shared_ptr<fakes::ScriptedMediaEngine> engine = std::make_shared<fakes::ScriptedMediaEngine>();
   MediaElement element{engine};
   std::vector<MediaElementState> states;
   int ended = 0;
@@ -337,8 +339,8 @@ TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {
 }
 
 TEST(StoryboardTiming, CompletesAfterLongestChildAndRestartsOnBegin) {
-  VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
+  fakes::VirtualClockDispatcher clock;
+  ScopedBackends installed{fakes::recordingBackends(clock)};
   auto storyboard = std::make_shared<Storyboard>();
   auto fadeIn = std::make_shared<FadeInThemeAnimation>();
   auto fadeOut = std::make_shared<FadeOutThemeAnimation>();

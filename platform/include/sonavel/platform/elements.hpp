@@ -474,18 +474,16 @@ class Window final {
 
   const std::shared_ptr<UIElement>& Content() const noexcept { return content_; }
   void Content(std::shared_ptr<UIElement> value) { content_ = std::move(value); }
-  // Shows the window and brings it to the front.
+  // Shows the window through the installed backends' presenter and brings it to the front.
   void Activate();
   bool isActivated() const noexcept { return activations_ > 0; }
   int activationCount() const noexcept { return activations_; }
 
-  void setPresenter(std::shared_ptr<WindowPresenter> presenter) { presenter_ = std::move(presenter); }
-  // Back to an empty, never activated window (tests).
+  // Back to an empty, never activated window (when the backends are torn down).
   void reset();
 
  private:
   std::shared_ptr<UIElement> content_;
-  std::shared_ptr<WindowPresenter> presenter_;
   int activations_ = 0;
 };
 

@@ -126,15 +126,9 @@ std::vector<std::pair<std::string, PropertyValue>> readSettingsFile(const std::f
 
 class ApplicationData final {
  public:
-  // The application's data; its local settings open the default file (openSettings) on first use.
   static ApplicationData& Current();
+  // Over the installed backends' local settings; std::logic_error when none are installed.
   ApplicationDataContainer& LocalSettings();
-
-  // Replaces the backing of the local settings (tests, or a file chosen by the program).
-  void setLocalSettingsBacking(std::shared_ptr<SettingsBacking> backing);
-
- private:
-  std::unique_ptr<ApplicationDataContainer> local_;
 };
 
 }  // namespace sonavel::platform
