@@ -1,7 +1,9 @@
 // The program: picks the real backends of the platform layer, then starts the application.
+#include <malloc.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,6 +26,10 @@ namespace p = sonavel::platform;
 namespace d = sonavel::desktop;
 
 int main(int argc, char** argv) {
+  // Two heaps for all threads instead of glibc's eight per core: every chapter starts new streaming
+  // and network threads, and each new thread would otherwise take a heap of its own that keeps what
+  // it freed, so the resident size crept up by megabytes per chapter. Set before any thread starts.
+  mallopt(M_ARENA_MAX, 2);
   QApplication qt(argc, argv);
   QApplication::setApplicationName("Sonavel");
   QApplication::setDesktopFileName("sonavel");

@@ -5,6 +5,7 @@
 
 #include <gio/gio.h>
 #include <gst/gst.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -364,6 +365,9 @@ void GstMediaEngine::teardown() {
   gst_object_unref(bus);
   gst_object_unref(pipeline_);
   pipeline_ = nullptr;
+  // The pipeline's decoder, network and TLS buffers are freed by now; hand the free pages back, so
+  // that a long run of chapters keeps the resident size of one.
+  malloc_trim(0);
 }
 
 void GstMediaEngine::close() { teardown(); }
