@@ -38,10 +38,13 @@ constexpr unsigned kHttpTimeoutSeconds = 10;
 // The engine's own bound over whatever the source does (a server that trickles a few bytes now and
 // then resets souphttpsrc's timeout every time): a source that has not loaded after kLoadDeadline,
 // or that plays no further for kStallDeadline while it should be playing, is reported as failed, so
-// that the user hears of a fault within about half a minute. Checked every kWatchInterval.
+// that the user hears of a fault within about half a minute. Checked every kWatchInterval while
+// loading; once loaded, every fifth of kStallDeadline (a stall is then reported at most that much
+// later), so that a playing chapter wakes the UI thread once in a few seconds, not every second.
 constexpr std::chrono::seconds kLoadDeadline{20};
 constexpr std::chrono::seconds kStallDeadline{15};
 constexpr Milliseconds kWatchInterval{1000};
+constexpr Milliseconds kLoadedWatchInterval = std::chrono::duration_cast<Milliseconds>(kStallDeadline) / 5;
 
 struct Report {
   enum class Kind { Prerolled, Buffering, Ended, Failed } kind;
@@ -319,9 +322,11 @@ void GstMediaEngine::open(const platform::Uri& source) {
 void GstMediaEngine::watchSoon() {
   Dispatcher* dispatcher = Dispatcher::current();
   if (dispatcher == nullptr) return;
-  dispatcher->post([engine = weak_from_this(), generation = generation_] {
-    if (auto self = engine.lock()) self->watch(generation);
-  }, kWatchInterval);
+  dispatcher->post(
+      [engine = weak_from_this(), generation = generation_] {
+        if (auto self = engine.lock()) self->watch(generation);
+      },
+      prerolled_ ? kLoadedWatchInterval : kWatchInterval);
 }
 
 void GstMediaEngine::watch(std::uint64_t generation) {
