@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
   // and network threads, and each new thread would otherwise take a heap of its own that keeps what
   // it freed, so the resident size crept up by megabytes per chapter. Set before any thread starts.
   mallopt(M_ARENA_MAX, 2);
+  // Blocks from 256 KiB up (a decoded picture, the JPEG decoder's buffers) are mapped on their own and
+  // returned when freed. Left to itself glibc raises this bound to the largest block freed so far, and
+  // from then on keeps such blocks in the heap after use.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   QApplication qt(argc, argv);
   QApplication::setApplicationName("Sonavel");
   QApplication::setDesktopFileName("sonavel");
