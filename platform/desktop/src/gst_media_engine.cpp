@@ -46,6 +46,13 @@ constexpr std::chrono::seconds kStallDeadline{15};
 constexpr Milliseconds kWatchInterval{1000};
 constexpr Milliseconds kLoadedWatchInterval = std::chrono::duration_cast<Milliseconds>(kStallDeadline) / 5;
 
+// The plugins an MP3 chapter's pipeline is built from (source, type finding, tags, parsing, decoding
+// and the filters), loaded ahead of the first chapter; a missing one is skipped. The sink's plugin
+// depends on the machine and is loaded when the sink is made.
+constexpr const char* kPipelinePlugins[] = {"playback",      "coreelements", "soup",   "typefindfunctions",
+                                            "id3demux",      "audioparsers", "mpg123", "audioconvert",
+                                            "audioresample", "volume",       "audiofx"};
+
 struct Report {
   enum class Kind { Prerolled, Buffering, Ended, Failed } kind;
   int percent = 0;
@@ -58,6 +65,11 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   ~GstMediaEngine() override;
   GstMediaEngine(const GstMediaEngine&) = delete;
   GstMediaEngine& operator=(const GstMediaEngine&) = delete;
+
+  // Loads the trust databases and the pipeline's plugins in the UI thread's next idle moment (the
+  // page waits a second before it sets the first chapter), so that neither start-up nor the first
+  // chapter waits for them; open() does it at once when that moment has not come yet.
+  void prepareSoon();
 
   void setListener(MediaEngineListener* listener) override { listener_ = listener; }
   void open(const platform::Uri& source) override;
@@ -95,6 +107,7 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   static void reportError(BusContext& context, GstMessage* message);
   static void post(std::weak_ptr<GstMediaEngine> engine, std::uint64_t generation, Report report);
 
+  void prepare();
   void deliver(std::uint64_t generation, const Report& report);
   void onPrerolled();
   void onBuffering(int percent);
@@ -111,6 +124,7 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   GTlsDatabase* systemTrust_ = nullptr;  // the backend's default database, may be null
   GTlsDatabase* fileTrust_ = nullptr;    // the CA file's anchors, null without a CA file
   std::string trustError_;               // why the CA file cannot be used
+  bool prepared_ = false;                // the databases above are loaded
   MediaEngineListener* listener_ = nullptr;
 
   GstElement* pipeline_ = nullptr;
@@ -150,6 +164,23 @@ GstMediaEngine::BusContext::~BusContext() {
 
 GstMediaEngine::GstMediaEngine(GstEngineOptions options) : options_(std::move(options)) {
   if (options_.audioSink.empty()) options_.audioSink = "autoaudiosink";
+}
+
+void GstMediaEngine::prepareSoon() {
+  if (Dispatcher* dispatcher = Dispatcher::current(); dispatcher != nullptr)
+    dispatcher->post([engine = weak_from_this()] {
+      if (auto self = engine.lock()) self->prepare();
+    });
+}
+
+void GstMediaEngine::prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  static std::once_flag plugins;
+  std::call_once(plugins, [] {
+    for (const char* name : kPipelinePlugins)
+      if (GstPlugin* plugin = gst_plugin_load_by_name(name); plugin != nullptr) gst_object_unref(plugin);
+  });
   systemTrust_ = g_tls_backend_get_default_database(g_tls_backend_get_default());
   if (!options_.caFile) return;
   GError* fileError = nullptr;
@@ -270,6 +301,7 @@ void GstMediaEngine::failSoon(std::string reason) {
 
 void GstMediaEngine::open(const platform::Uri& source) {
   teardown();
+  prepare();
   const std::string uri = source.AbsoluteUri();
   if (!trustError_.empty()) {
     failSoon("the audio server cannot be trusted: " + trustError_ + " (" + uri + ")");
@@ -504,7 +536,9 @@ void initGstreamer() {
 
 std::shared_ptr<platform::MediaEngine> makeGstMediaEngine(const GstEngineOptions& options) {
   initGstreamer();
-  return std::make_shared<GstMediaEngine>(options);
+  auto engine = std::make_shared<GstMediaEngine>(options);
+  engine->prepareSoon();
+  return engine;
 }
 
 }  // namespace sonavel::desktop
