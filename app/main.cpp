@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   p::Dispatcher::setCurrent(&dispatcher);
   Sonavel::registerPackageFiles();
 
-  d::initGstreamer();
+  // GStreamer itself is initialised by the media engine, after the window is up.
   d::GstEngineOptions engine;
   // Machines without a sound card (build hosts, tests) name another sink, e.g. "fakesink sync=true".
   if (const char* sink = std::getenv("SONAVEL_AUDIO_SINK"); sink != nullptr && *sink != '\0') engine.audioSink = sink;

@@ -66,9 +66,10 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   GstMediaEngine(const GstMediaEngine&) = delete;
   GstMediaEngine& operator=(const GstMediaEngine&) = delete;
 
-  // Loads the trust databases and the pipeline's plugins in the UI thread's next idle moment (the
-  // page waits a second before it sets the first chapter), so that neither start-up nor the first
-  // chapter waits for them; open() does it at once when that moment has not come yet.
+  // Initialises GStreamer and loads the trust databases and the pipeline's plugins in the UI
+  // thread's next idle moment (the page waits a second before it sets the first chapter), so that
+  // neither start-up nor the first chapter waits for them; open() does it at once when that moment
+  // has not come yet.
   void prepareSoon();
 
   void setListener(MediaEngineListener* listener) override { listener_ = listener; }
@@ -176,6 +177,7 @@ void GstMediaEngine::prepareSoon() {
 void GstMediaEngine::prepare() {
   if (prepared_) return;
   prepared_ = true;
+  initGstreamer();
   static std::once_flag plugins;
   std::call_once(plugins, [] {
     for (const char* name : kPipelinePlugins)
@@ -535,7 +537,6 @@ void initGstreamer() {
 }
 
 std::shared_ptr<platform::MediaEngine> makeGstMediaEngine(const GstEngineOptions& options) {
-  initGstreamer();
   auto engine = std::make_shared<GstMediaEngine>(options);
   engine->prepareSoon();
   return engine;
