@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   // from then on keeps such blocks in the heap after use.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   QApplication qt(argc, argv);
+  // Qt scales and converts large pictures on its shared pool, one thread per core by default; the
+  // slideshow's one picture a minute does not need fifteen threads (and their stacks and heaps).
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
   QApplication::setApplicationName("Sonavel");
   QApplication::setDesktopFileName("sonavel");
   d::setApplicationIcon();
