@@ -1,7 +1,11 @@
 // The program: reads its command line, picks the real backends of the platform layer, installs them
 // for the run, then starts the application.
+#include <malloc.h>
+
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -64,6 +68,15 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Two heaps for all threads instead of glibc's eight per core: every chapter starts new streaming
+  // and network threads, and each new thread would otherwise take a heap of its own that keeps what
+  // it freed, so the resident size crept up by megabytes per chapter. Set before any thread starts.
+  mallopt(M_ARENA_MAX, 2);
+  // Blocks from 256 KiB up (a decoded picture, the JPEG decoder's buffers) are mapped on their own and
+  // returned when freed. Left to itself glibc raises this bound to the largest block freed so far, and
+  // from then on keeps such blocks in the heap after use.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
   // Read before any toolkit starts: --help and refused options need no display.
   Sonavel::CommandLine line;
   try {
@@ -89,10 +102,12 @@ int main(int argc, char** argv) {
   // The toolkit sees the program's name only: the options are ours, read above.
   int toolkitArgc = 1;
   QApplication qt(toolkitArgc, argv);
+  // Qt scales and converts large pictures on its shared pool, one thread per core by default; the
+  // slideshow's one picture a minute does not need fifteen threads (and their stacks and heaps).
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
   QApplication::setApplicationName("Sonavel");
   QApplication::setDesktopFileName("sonavel");
   d::setApplicationIcon();
-  d::initGstreamer();
   Sonavel::registerPackageFiles();
 
   // Declared before the installation: what its teardown abandons is queued here, then dropped.

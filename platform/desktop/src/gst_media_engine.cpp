@@ -5,6 +5,7 @@
 
 #include <gio/gio.h>
 #include <gst/gst.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,10 +38,20 @@ constexpr unsigned kHttpTimeoutSeconds = 10;
 // The engine's own bound over whatever the source does (a server that trickles a few bytes now and
 // then resets souphttpsrc's timeout every time): a source that has not loaded after kLoadDeadline,
 // or that plays no further for kStallDeadline while it should be playing, is reported as failed, so
-// that the user hears of a fault within about half a minute. Checked every kWatchInterval.
+// that the user hears of a fault within about half a minute. Checked every kWatchInterval while
+// loading; once loaded, every fifth of kStallDeadline (a stall is then reported at most that much
+// later), so that a playing chapter wakes the UI thread once in a few seconds, not every second.
 constexpr std::chrono::seconds kLoadDeadline{20};
 constexpr std::chrono::seconds kStallDeadline{15};
 constexpr Milliseconds kWatchInterval{1000};
+constexpr Milliseconds kLoadedWatchInterval = std::chrono::duration_cast<Milliseconds>(kStallDeadline) / 5;
+
+// The plugins an MP3 chapter's pipeline is built from (source, type finding, tags, parsing, decoding
+// and the filters), loaded ahead of the first chapter; a missing one is skipped. The sink's plugin
+// depends on the machine and is loaded when the sink is made.
+constexpr const char* kPipelinePlugins[] = {"playback",      "coreelements", "soup",   "typefindfunctions",
+                                            "id3demux",      "audioparsers", "mpg123", "audioconvert",
+                                            "audioresample", "volume",       "audiofx"};
 
 struct Report {
   enum class Kind { Prerolled, Buffering, Ended, Failed } kind;
@@ -54,6 +65,12 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   ~GstMediaEngine() override;
   GstMediaEngine(const GstMediaEngine&) = delete;
   GstMediaEngine& operator=(const GstMediaEngine&) = delete;
+
+  // Initialises GStreamer and loads the trust databases and the pipeline's plugins in the UI
+  // thread's next idle moment (the page waits a second before it sets the first chapter), so that
+  // neither start-up nor the first chapter waits for them; open() does it at once when that moment
+  // has not come yet.
+  void prepareSoon();
 
   void setListener(MediaEngineListener* listener) override { listener_ = listener; }
   void open(const platform::Uri& source) override;
@@ -91,6 +108,7 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   static void reportError(BusContext& context, GstMessage* message);
   static void post(std::weak_ptr<GstMediaEngine> engine, std::uint64_t generation, Report report);
 
+  void prepare();
   void deliver(std::uint64_t generation, const Report& report);
   void onPrerolled();
   void onBuffering(int percent);
@@ -107,6 +125,7 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   GTlsDatabase* systemTrust_ = nullptr;  // the backend's default database, may be null
   GTlsDatabase* fileTrust_ = nullptr;    // the CA file's anchors, null without a CA file
   std::string trustError_;               // why the CA file cannot be used
+  bool prepared_ = false;                // the databases above are loaded
   MediaEngineListener* listener_ = nullptr;
 
   GstElement* pipeline_ = nullptr;
@@ -146,6 +165,24 @@ GstMediaEngine::BusContext::~BusContext() {
 
 GstMediaEngine::GstMediaEngine(GstEngineOptions options) : options_(std::move(options)) {
   if (options_.audioSink.empty()) options_.audioSink = "autoaudiosink";
+}
+
+void GstMediaEngine::prepareSoon() {
+  if (Dispatcher* dispatcher = Dispatcher::current(); dispatcher != nullptr)
+    dispatcher->post([engine = weak_from_this()] {
+      if (auto self = engine.lock()) self->prepare();
+    });
+}
+
+void GstMediaEngine::prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  initGstreamer();
+  static std::once_flag plugins;
+  std::call_once(plugins, [] {
+    for (const char* name : kPipelinePlugins)
+      if (GstPlugin* plugin = gst_plugin_load_by_name(name); plugin != nullptr) gst_object_unref(plugin);
+  });
   systemTrust_ = g_tls_backend_get_default_database(g_tls_backend_get_default());
   if (!options_.caFile) return;
   GError* fileError = nullptr;
@@ -266,6 +303,7 @@ void GstMediaEngine::failSoon(std::string reason) {
 
 void GstMediaEngine::open(const platform::Uri& source) {
   teardown();
+  prepare();
   const std::string uri = source.AbsoluteUri();
   if (!trustError_.empty()) {
     failSoon("the audio server cannot be trusted: " + trustError_ + " (" + uri + ")");
@@ -318,9 +356,11 @@ void GstMediaEngine::open(const platform::Uri& source) {
 void GstMediaEngine::watchSoon() {
   Dispatcher* dispatcher = Dispatcher::current();
   if (dispatcher == nullptr) return;
-  dispatcher->post([engine = weak_from_this(), generation = generation_] {
-    if (auto self = engine.lock()) self->watch(generation);
-  }, kWatchInterval);
+  dispatcher->post(
+      [engine = weak_from_this(), generation = generation_] {
+        if (auto self = engine.lock()) self->watch(generation);
+      },
+      prerolled_ ? kLoadedWatchInterval : kWatchInterval);
 }
 
 void GstMediaEngine::watch(std::uint64_t generation) {
@@ -364,6 +404,9 @@ void GstMediaEngine::teardown() {
   gst_object_unref(bus);
   gst_object_unref(pipeline_);
   pipeline_ = nullptr;
+  // The pipeline's decoder, network and TLS buffers are freed by now; hand the free pages back, so
+  // that a long run of chapters keeps the resident size of one.
+  malloc_trim(0);
 }
 
 void GstMediaEngine::close() { teardown(); }
@@ -494,8 +537,9 @@ void initGstreamer() {
 }
 
 std::shared_ptr<platform::MediaEngine> makeGstMediaEngine(const GstEngineOptions& options) {
-  initGstreamer();
-  return std::make_shared<GstMediaEngine>(options);
+  auto engine = std::make_shared<GstMediaEngine>(options);
+  engine->prepareSoon();
+  return engine;
 }
 
 }  // namespace sonavel::desktop

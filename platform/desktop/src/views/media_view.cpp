@@ -29,7 +29,8 @@ QString clockText(p::Milliseconds time) {
 }
 
 // The media element's own transport bar: play/pause, elapsed time, a seek bar, the length and the
-// volume. The position is read every 500 ms while playing, and not at all otherwise.
+// volume. While playing, the position is read once per second of the chapter, just after the shown
+// time changes to the next second, and not at all otherwise.
 class MediaView final : public View {
  public:
   using View::View;
@@ -63,8 +64,12 @@ class MediaView final : public View {
     row->addWidget(volume_);
 
     poll_ = new QTimer(bar);
-    poll_->setInterval(500);
-    on(poll_, &QTimer::timeout, [this] { showPosition(); });
+    poll_->setSingleShot(true);
+    poll_->setTimerType(Qt::PreciseTimer);
+    on(poll_, &QTimer::timeout, [this] {
+      showPosition();
+      pollAtNextSecond();
+    });
 
     on(play_, &QPushButton::clicked, [this] {
       feed("play or pause", [this] {
@@ -120,10 +125,19 @@ class MediaView final : public View {
     play_->setAccessibleName(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
     play_->setEnabled(media().Source().has_value());
     if (state == p::MediaElementState::Playing) {
-      if (!poll_->isActive()) poll_->start();
+      if (!poll_->isActive()) pollAtNextSecond();
     } else {
       poll_->stop();
     }
+  }
+
+  // Wall-clock time until the position reaches its next whole second at the playing rate, and a
+  // little more, so that the time read there already shows the new second.
+  void pollAtNextSecond() {
+    constexpr long long kMargin = 15;  // ms
+    const long long into = std::max<long long>(0, media().Position().count()) % 1000;
+    const double rate = media().PlaybackRate() > 0 ? media().PlaybackRate() : 1.0;
+    poll_->start(static_cast<int>(std::lround(static_cast<double>(1000 - into) / rate)) + kMargin);
   }
 
   void showPosition() {

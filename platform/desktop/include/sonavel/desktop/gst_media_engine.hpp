@@ -20,8 +20,9 @@ struct GstEngineOptions {
   std::string audioSink = "autoaudiosink";
 };
 
-// Initialises GStreamer once per process; safe to call from any thread, any number of times.
-// makeGstMediaEngine calls it too.
+// Initialises GStreamer once per process; safe to call from any thread, any number of times. An
+// engine calls it in the UI thread's first idle moment after it is made, or when it first opens a
+// source, whichever comes first.
 void initGstreamer();
 
 // An engine that posts its reports to Dispatcher::current(), which must be installed before open()
