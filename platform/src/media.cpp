@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "sonavel/platform/transport.hpp"
+
 namespace sonavel::platform {
 
 namespace {
@@ -87,12 +89,21 @@ void MediaElement::moveTo(MediaElementState state) {
   CurrentStateChanged.raise(*this, RoutedEventArgs{});
 }
 
+void MediaElement::publishTimeline() {
+  SystemMediaTransportControls::GetForCurrentView().UpdateTimelineProperties(
+      {naturalDuration_, rate_, [self = std::weak_ptr<MediaElement*>(self_)] {
+         const auto element = self.lock();
+         return element ? (*element)->Position() : Milliseconds{0};
+       }});
+}
+
 void MediaElement::Source(std::optional<Uri> value) {
   if (value == source_) return;
   source_ = std::move(value);
   playRequested_ = false;
   opened_ = false;
   naturalDuration_.reset();
+  publishTimeline();
   PropertyChanged.raise(*this, "Source");
   if (source_) {
     engine_->open(*source_);
@@ -105,6 +116,7 @@ void MediaElement::Source(std::optional<Uri> value) {
 
 void MediaElement::startPlaying() {
   rate_ = defaultRate_;
+  publishTimeline();
   engine_->play(rate_);
   moveTo(MediaElementState::Playing);
 }
@@ -164,6 +176,7 @@ void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
   if (!source_ || opened_) return;
   opened_ = true;
   naturalDuration_ = naturalDuration;
+  publishTimeline();
   PropertyChanged.raise(*this, "NaturalDuration");
   MediaOpened.raise(*this, RoutedEventArgs{});
   if (autoPlay_ || playRequested_) {

@@ -30,6 +30,16 @@ void SystemMediaTransportControls::PlaybackStatus(MediaPlaybackStatus value) {
   changed();
 }
 
+void SystemMediaTransportControls::UpdateTimelineProperties(SystemMediaTransportControlsTimelineProperties timeline) {
+  const bool differs = timeline.EndTime != timeline_.EndTime || timeline.PlaybackRate != timeline_.PlaybackRate;
+  timeline_ = std::move(timeline);
+  if (differs) changed();
+}
+
+Milliseconds SystemMediaTransportControls::Position() const {
+  return timeline_.Position ? timeline_.Position() : Milliseconds{0};
+}
+
 void SystemMediaTransportControls::PressButton(SystemMediaTransportControlsButton button) {
   ButtonPressed.raise(*this, SystemMediaTransportControlsButtonPressedEventArgs{button});
 }
@@ -61,6 +71,7 @@ void SystemMediaTransportControls::reset() {
   updater_.music_ = {};
   updater_.shown_ = {};
   updater_.Type = updater_.shownType_ = MediaPlaybackType::Unknown;
+  timeline_ = {};
   ButtonPressed.clear();
 }
 

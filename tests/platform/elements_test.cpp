@@ -10,6 +10,7 @@
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/elements.hpp"
 #include "sonavel/platform/media.hpp"
+#include "sonavel/platform/transport.hpp"
 
 namespace sonavel::platform {
 namespace {
@@ -253,6 +254,49 @@ TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {
   EXPECT_EQ(states, (std::vector<S>{S::Opening, S::Playing, S::Buffering, S::Playing, S::Paused, S::Playing, S::Stopped,
                                     S::Opening, S::Closed}));
   EXPECT_TRUE(element.Source().has_value()) << "a failed load keeps its address";
+}
+
+// The view's transport controls see the length once it is known, the rate in effect (told once per
+// change) and the position as it is when read; a gone element reads as the start.
+TEST_F(MediaElementTest, TheTransportControlsSeeTheLengthTheRateInEffectAndThePositionWhenRead) {
+  auto& controls = SystemMediaTransportControls::GetForCurrentView();
+  controls.reset();
+  struct Sink final : TransportControlsSink {
+    std::vector<std::pair<std::optional<Milliseconds>, double>> seen;
+    void controlsChanged(const SystemMediaTransportControls& c) override {
+      seen.emplace_back(c.EndTime(), c.PlaybackRate());
+    }
+  };
+  auto sink = std::make_shared<Sink>();
+  controls.setSink(sink);
+  sink->seen.clear();
+
+  element.DefaultPlaybackRate(1.2);
+  element.Source(Uri("https://h/x.mp3"));
+  EXPECT_EQ(controls.EndTime(), std::nullopt);
+  engine->finishOpening(95'000ms);
+  engine->setPosition(12'500ms);
+  EXPECT_EQ(controls.Position(), 12'500ms);
+  engine->setPosition(13'000ms);
+  EXPECT_EQ(controls.Position(), 13'000ms) << "read when asked, not when told";
+  element.Pause();
+  element.DefaultPlaybackRate(1.6);
+  element.Play();
+  element.Play();
+  element.Source(std::nullopt);
+  EXPECT_EQ(controls.Position(), 0ms);
+  using Seen = std::pair<std::optional<Milliseconds>, double>;
+  EXPECT_EQ(sink->seen, (std::vector<Seen>{{95'000ms, 1.0}, {95'000ms, 1.2}, {95'000ms, 1.6}, {std::nullopt, 1.6}}));
+
+  element.Source(Uri("https://h/z.mp3"));
+  engine->finishOpening();
+  engine->setPosition(5'000ms);
+  {
+    MediaElement other{std::make_shared<ScriptedMediaEngine>()};
+    other.Source(Uri("https://h/y.mp3"));
+  }
+  EXPECT_EQ(controls.Position(), 0ms);
+  controls.reset();
 }
 
 TEST(StoryboardTiming, CompletesAfterLongestChildAndRestartsOnBegin) {
