@@ -273,7 +273,13 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
   EXPECT_NEAR(static_cast<double>(position().count()), static_cast<double>(paused.count()), 100.0)
       << "a paused stream holds its position";
 
-  onUi([&] { engine_->seek(3000ms); });
+  // Read at once, before the pipeline has got there, a paused seek's position is where it goes.
+  Milliseconds atOnce{-1};
+  onUi([&] {
+    engine_->seek(3000ms);
+    atOnce = engine_->position();
+  });
+  EXPECT_EQ(atOnce, 3000ms);
   const Milliseconds sought = positionWhen([](Milliseconds p) { return p >= 2900ms && p <= 3300ms; });
   EXPECT_GE(sought, 2900ms);
   EXPECT_LE(sought, 3300ms);
@@ -281,12 +287,21 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
   onUi([&] { engine_->stop(); });
   EXPECT_LE(positionWhen([](Milliseconds p) { return p <= 100ms; }), 100ms) << "stop goes back to the beginning";
 
-  // Played to the end, then played again: it starts over.
+  // Seeks one right after another, before the pipeline has got anywhere: the last one counts.
   onUi([&] {
-    engine_->seek(duration - 500ms);
-    engine_->play(1.0);
+    engine_->seek(1000ms);
+    engine_->seek(2000ms);
+    engine_->seek(duration - 1500ms);
   });
-  ASSERT_TRUE(recorder_.waitFor(Reported::Kind::Ended, 10s).has_value()) << failures();
+  std::this_thread::sleep_for(1s);
+  EXPECT_NEAR(static_cast<double>(position().count()), static_cast<double>((duration - 1500ms).count()), 200.0);
+
+  // Played to the end, then played again: it starts over.
+  const auto played = Clock::now();
+  play(1.0);
+  const auto ended = recorder_.waitFor(Reported::Kind::Ended, 10s);
+  ASSERT_TRUE(ended.has_value()) << failures();
+  EXPECT_LT(seconds(ended->at - played), 3.0) << "the rest after the last seek is 1.5 s";
   play(1.0);
   EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms && p < 2000ms; }), 2000ms);
   EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <chrono>
@@ -22,7 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "demo_server_support.hpp"
 #include "qt_test_support.hpp"
+#include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/platform/animation.hpp"
 #include "sonavel/platform/markup.hpp"
@@ -91,6 +94,35 @@ void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::No
   QKeyEvent release(QEvent::KeyRelease, key, modifiers);
   QCoreApplication::sendEvent(target, &release);
 }
+
+// A left-button press, move or release at `fraction` of a horizontal slider's width.
+void mouseAt(QSlider* slider, QEvent::Type type, double fraction) {
+  const QPointF at(fraction * slider->width(), slider->height() / 2.0);
+  QMouseEvent event(type, at, slider->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(slider, &event);
+}
+
+// The seek bar and the two time labels (elapsed, length) of a media element's transport bar.
+struct TransportBar {
+  QPushButton* play = nullptr;
+  QLabel* elapsed = nullptr;
+  QLabel* length = nullptr;
+  QSlider* position = nullptr;
+  QSlider* volume = nullptr;
+
+  explicit TransportBar(QWidget* bar) {
+    play = bar->findChild<QPushButton*>();
+    const auto labels = bar->findChildren<QLabel*>();
+    if (labels.size() == 2) {
+      elapsed = labels[0];
+      length = labels[1];
+    }
+    for (auto* slider : bar->findChildren<QSlider*>())
+      (slider->accessibleName() == "Volume" ? volume : position) = slider;
+  }
+  bool complete() const { return play && elapsed && length && position && volume; }
+};
 
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {
@@ -619,47 +651,89 @@ TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AutoPlay(false);
   show(pageWith(stack({media})));
-  QWidget* bar = presenter.widgetFor(*media);
-  ASSERT_NE(bar, nullptr);
-  EXPECT_FALSE(bar->isVisibleTo(&presenter.window())) << "shown without AreTransportControlsEnabled";
+  QWidget* shown = presenter.widgetFor(*media);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->isVisibleTo(&presenter.window())) << "shown without AreTransportControlsEnabled";
 
   media->AreTransportControlsEnabled(true);
-  EXPECT_TRUE(bar->isVisibleTo(&presenter.window()));
-  auto* play = bar->findChild<QPushButton*>();
-  auto labels = bar->findChildren<QLabel*>();
-  QSlider* position = nullptr;
-  QSlider* volume = nullptr;
-  for (auto* slider : bar->findChildren<QSlider*>()) {
-    (slider->accessibleName() == "Volume" ? volume : position) = slider;
-  }
-  ASSERT_NE(play, nullptr);
-  ASSERT_EQ(labels.size(), 2);
-  ASSERT_NE(position, nullptr);
-  ASSERT_NE(volume, nullptr);
-  EXPECT_FALSE(play->isEnabled()) << "play without a source";
+  EXPECT_TRUE(shown->isVisibleTo(&presenter.window()));
+  const TransportBar bar(shown);
+  ASSERT_TRUE(bar.complete());
+  EXPECT_FALSE(bar.play->isEnabled()) << "play without a source";
 
   media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
   engine->finishOpening(90'000ms);
-  EXPECT_EQ(labels[1]->text(), "1:30");
-  EXPECT_EQ(labels[0]->text(), "0:00");
-  EXPECT_EQ(position->maximum(), 90'000);
+  EXPECT_EQ(bar.length->text(), "1:30");
+  EXPECT_EQ(bar.elapsed->text(), "0:00");
+  EXPECT_EQ(bar.position->maximum(), 90'000);
 
-  play->click();
+  bar.play->click();
   EXPECT_EQ(media->CurrentState(), p::MediaElementState::Playing);
   engine->setPosition(42'000ms);
-  ASSERT_TRUE(pumpUntil([&] { return labels[0]->text() == "0:42"; }, 2000ms));
-  EXPECT_EQ(position->value(), 42'000);
+  ASSERT_TRUE(pumpUntil([&] { return bar.elapsed->text() == "0:42"; }, 2000ms));
+  EXPECT_EQ(bar.position->value(), 42'000);
 
-  position->setValue(72'000);  // as a key or a click on the groove does
+  bar.position->setValue(72'000);  // as a key does
   EXPECT_EQ(engine->calls.back(), "seek 72000");
-  volume->setValue(30);
+  bar.volume->setValue(30);
   EXPECT_DOUBLE_EQ(media->Volume(), 0.3);
 
-  play->click();
+  // A click on the groove seeks to the point clicked (a quarter in: about 22 s), once, and not by a
+  // page towards it.
+  engine->calls.clear();
+  mouseAt(bar.position, QEvent::MouseButtonPress, 0.25);
+  mouseAt(bar.position, QEvent::MouseButtonRelease, 0.25);
+  ASSERT_EQ(engine->calls.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(engine->position().count()), 22'500.0, 0.05 * 90'000) << engine->calls.front();
+
+  bar.play->click();
   EXPECT_EQ(media->CurrentState(), p::MediaElementState::Paused);
   engine->setPosition(50'000ms);
+  const QString pausedAt = bar.elapsed->text();
   pumpFor(600ms);
-  EXPECT_EQ(labels[0]->text(), "1:12") << "the position was read while paused";
+  EXPECT_EQ(bar.elapsed->text(), pausedAt) << "the position was read while paused";
+}
+
+// With the real engine: a chapter of the demo server, paused, and the thumb dragged. The bar shows
+// the time the thumb was left at, which is where playing resumes, before and after the player gets
+// there.
+TEST_F(QtPresenterTest, AfterADragWhilePausedTheBarShowsWherePlayingResumes) {
+  std::string problem;
+  const auto server = test_support::DemoServer::start({}, problem);
+  ASSERT_TRUE(server) << problem;
+  QtDispatcher dispatcher;
+  p::ScopedDispatcher installed(dispatcher);
+  auto media = std::make_shared<p::MediaElement>(makeGstMediaEngine({server->caFile(), "fakesink sync=true"}));
+  media->AutoPlay(false);
+  media->AreTransportControlsEnabled(true);
+  show(pageWith(stack({media})));
+  const TransportBar bar(presenter.widgetFor(*media));
+  ASSERT_TRUE(bar.complete());
+  media->Source(p::Uri(server->url("/Harkwell/englishkj/john/003.mp3")));
+  ASSERT_TRUE(pumpUntil([&] { return media->NaturalDuration().has_value(); }, 15'000ms));
+  const auto length = media->NaturalDuration()->count();
+  ASSERT_GT(length, 4000);
+  media->Play();
+  ASSERT_TRUE(pumpUntil([&] { return media->Position() >= 1000ms; }));
+  bar.play->click();
+  ASSERT_EQ(media->CurrentState(), p::MediaElementState::Paused);
+
+  mouseAt(bar.position, QEvent::MouseButtonPress, 0.3);
+  mouseAt(bar.position, QEvent::MouseMove, 0.5);
+  mouseAt(bar.position, QEvent::MouseMove, 0.7);
+  const int left = bar.position->value();
+  const QString shownTime = bar.elapsed->text();
+  EXPECT_NEAR(left, 0.7 * static_cast<double>(length), 0.05 * static_cast<double>(length));
+  mouseAt(bar.position, QEvent::MouseButtonRelease, 0.7);
+  EXPECT_EQ(bar.elapsed->text(), shownTime) << "right after the release";
+  pumpFor(1000ms);
+  EXPECT_EQ(bar.elapsed->text(), shownTime) << "once the player has got there";
+  EXPECT_EQ(bar.position->value(), left);
+
+  media->Play();
+  ASSERT_TRUE(pumpUntil([&] { return media->Position() > p::Milliseconds{left}; }));
+  EXPECT_LT(media->Position().count(), left + 1500) << "playing resumes where the thumb was left";
+  media->Source(std::nullopt);
 }
 
 // ---- Dialogs

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "sonavel/platform/media.hpp"
 #include "views/element_button.hpp"
@@ -27,6 +29,18 @@ QString clockText(p::Milliseconds time) {
   }
   return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QChar('0'));
 }
+
+// A seek bar jumps to the point clicked and follows the pointer from there, rather than moving
+// by a page towards it.
+class SeekBarStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+    if (hint == QStyle::SH_Slider_PageSetButtons) return Qt::NoButton;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
 
 // The media element's own transport bar: play/pause, elapsed time, a seek bar, the length and the
 // volume. The position is read every 500 ms while playing, and not at all otherwise.
@@ -48,6 +62,10 @@ class MediaView final : public View {
     position_->setAccessibleName(QStringLiteral("Position"));
     position_->setSingleStep(5000);
     position_->setPageStep(30000);
+    // Deleted with the slider, after the slider is done with it.
+    auto* seekStyle = new SeekBarStyle;
+    seekStyle->setParent(position_);
+    position_->setStyle(seekStyle);
     total_ = new QLabel(bar);
     volume_ = new QSlider(Qt::Horizontal, bar);
     volume_->setFocusPolicy(Qt::StrongFocus);
@@ -77,16 +95,20 @@ class MediaView final : public View {
         }
       });
     });
-    // Dragging shows the time under the thumb and seeks on release; keys and page clicks seek at once.
+    // A press seeks to the point pressed and keys seek at once; a drag shows the time under the
+    // thumb and seeks on release.
     on(position_, &QSlider::valueChanged, [this](int value) {
       if (position_->isSliderDown()) {
+        dragged_ = true;
         elapsed_->setText(clockText(p::Milliseconds{value}));
       } else {
         feed("a seek", [&] { media().Position(p::Milliseconds{value}); });
       }
     });
-    on(position_, &QSlider::sliderReleased,
-       [this] { feed("a seek", [this] { media().Position(p::Milliseconds{position_->value()}); }); });
+    on(position_, &QSlider::sliderReleased, [this] {
+      if (!std::exchange(dragged_, false)) return;
+      feed("a seek", [this] { media().Position(p::Milliseconds{position_->value()}); });
+    });
     on(volume_, &QSlider::valueChanged,
        [this](int value) { feed("a volume change", [&] { media().Volume(value / 100.0); }); });
     return bar;
@@ -145,6 +167,7 @@ class MediaView final : public View {
   QLabel* total_ = nullptr;
   QSlider* volume_ = nullptr;
   QTimer* poll_ = nullptr;
+  bool dragged_ = false;  // the thumb moved since the slider was pressed
 };
 
 }  // namespace
