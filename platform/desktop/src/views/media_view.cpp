@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -42,6 +43,22 @@ class SeekBarStyle final : public QProxyStyle {
   }
 };
 
+// The bar lies over the slideshow's pictures: a rounded dark translucent backing under light time
+// labels keeps them readable on every picture.
+class TransportBackdrop final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(textBacking());
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+  }
+};
+
 // The media element's own transport bar: play/pause, elapsed time, a seek bar, the length and the
 // volume. The position is read every 500 ms while playing, and not at all otherwise.
 class MediaView final : public View {
@@ -50,9 +67,12 @@ class MediaView final : public View {
 
  protected:
   QWidget* createWidget(QWidget* host) override {
-    auto* bar = new QWidget(host);
+    auto* bar = new TransportBackdrop(host);
+    QPalette light = bar->palette();
+    light.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    bar->setPalette(light);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 4, 4, 4);
+    row->setContentsMargins(8, 4, 10, 4);
     play_ = new ElementButton(bar);
     play_->setFocusPolicy(Qt::StrongFocus);
     play_->setAutoDefault(false);

@@ -2,6 +2,7 @@
 // builds the element's widgets, follows its PropertyChanged and feeds user input back into it.
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
@@ -32,6 +33,10 @@ namespace p = sonavel::platform;
 inline int pixels(double value) { return static_cast<int>(std::lround(value)); }
 
 inline QString qtText(const std::string& text) { return QString::fromStdString(text); }
+
+// What the page's light texts are drawn on: black at 62 %, dark enough under white text for a
+// contrast of 6:1 even over a white picture.
+inline QColor textBacking() { return QColor(0, 0, 0, 158); }
 
 // Runs user input into the elements; an exception from the page's handlers must not unwind
 // through the Qt event loop, so it is reported like one escaping an asynchronous method.
