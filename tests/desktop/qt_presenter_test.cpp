@@ -826,6 +826,32 @@ TEST_F(QtDialogTest, AContentDialogShowsItsContentAndCompletesWhenClosed) {
   }
 }
 
+// The dialog's Width (500) is the width of the whole dialog: it fits the smallest window (500 wide),
+// a narrower window still holds it, and every part of its content is inside, texts unclipped.
+TEST_F(QtDialogTest, ADialogIsAsWideAsItsWidthAsFarAsTheWindowHasRoom) {
+  for (const int windowWidth : {800, 500, 440}) {
+    SCOPED_TRACE(windowWidth);
+    presenter.window().resize(windowWidth, 500);
+    pumpFor(10ms);
+    SettingsDialog settings;
+    auto shown = settings.dialog->ShowAsync();
+    pumpFor(20ms);
+    QDialog* box = dialogs->contentDialogWindow();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), std::min(500, windowWidth));
+    for (QWidget* part : box->findChildren<QWidget*>()) {
+      if (!part->isVisible()) continue;
+      const QRect inBox(part->mapTo(box, QPoint(0, 0)), part->size());
+      EXPECT_TRUE(box->rect().contains(inBox)) << part->metaObject()->className();
+      if (auto* label = qobject_cast<QLabel*>(part); label && label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+      }
+    }
+    settings.dialog->Hide();
+    pumpFor(10ms);
+  }
+}
+
 TEST_F(QtDialogTest, ADialogOpensAgainAfterItClosed) {
   SettingsDialog settings;
   auto first = settings.dialog->ShowAsync();

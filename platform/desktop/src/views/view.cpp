@@ -112,14 +112,7 @@ void View::sync(std::string_view name) {
       hostLayout_->setContentsMargins(pixels(margin.Left), pixels(margin.Top), pixels(margin.Right),
                                       pixels(margin.Bottom));
     }
-    if (all || name == "Width") {
-      if (std::isnan(framework->Width())) {
-        inner_->setMinimumWidth(0);
-        inner_->setMaximumWidth(QWIDGETSIZE_MAX);
-      } else {
-        inner_->setFixedWidth(std::max(0, pixels(framework->Width())));
-      }
-    }
+    if (all || name == "Width") applyWidth(*framework);
     if (all || name == "Height") {
       if (std::isnan(framework->Height())) {
         inner_->setMinimumHeight(0);
@@ -146,6 +139,15 @@ void View::sync(std::string_view name) {
         !renderer_.focusFromQt && !focusTarget()->hasFocus()) {
       focusTarget()->setFocus(Qt::OtherFocusReason);
     }
+  }
+}
+
+void View::applyWidth(const p::FrameworkElement& framework) {
+  if (std::isnan(framework.Width())) {
+    inner_->setMinimumWidth(0);
+    inner_->setMaximumWidth(QWIDGETSIZE_MAX);
+  } else {
+    inner_->setFixedWidth(std::max(0, pixels(framework.Width())));
   }
 }
 

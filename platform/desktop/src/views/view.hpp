@@ -93,6 +93,8 @@ class View {
   virtual void sync(std::string_view name);
 
   virtual bool shown() const;
+  // Gives the element's widget the element's Width (none: whatever its layout gives it).
+  virtual void applyWidth(const p::FrameworkElement& framework);
   virtual QWidget* focusTarget() const { return inner_; }
 
   // The picture view draws its opacity itself; other widgets get an opacity effect while not opaque.
