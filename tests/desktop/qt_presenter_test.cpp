@@ -489,6 +489,53 @@ TEST_F(QtPresenterTest, AListFollowsItsElementsFlowDirection) {
   EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::LeftToRight);
 }
 
+// The open list reads as the closed one: a list that reads right to left shows its entries at the
+// right, the others at the left, whether the element's FlowDirection or the presenter asks for it.
+TEST_F(QtPresenterTest, AnOpenListFollowsItsDirection) {
+  struct Case {
+    const char* how;
+    std::function<void(p::ComboBox&)> direct;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"the element, right to left", [](p::ComboBox& l) { l.FlowDirection(p::FlowDirection::RightToLeft); }, true},
+      {"the element, left to right", [](p::ComboBox& l) { l.FlowDirection(p::FlowDirection::LeftToRight); }, false},
+      {"the presenter, right to left", [this](p::ComboBox&) { presenter.setListsRightToLeft(true); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto books = list({"בראשית", "שמות", "ויקרא"}, 0);
+    show(pageWith(stack({books})));
+    c.direct(*books);
+    auto* combo = widget<QComboBox>(*books);
+    combo->showPopup();
+    pumpFor(20ms);
+    QAbstractItemView* open = combo->view();
+    ASSERT_TRUE(open->isVisible());
+    // Where the dark pixels of an entry that is not selected lie across its row.
+    const QRect row = open->visualRect(open->model()->index(1, 0));
+    const QImage shot = open->viewport()->grab(row).toImage();
+    double sum = 0;
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        if (qGray(shot.pixel(x, y)) >= 128) continue;
+        sum += x;
+        ++ink;
+      }
+    }
+    combo->hidePopup();
+    presenter.setListsRightToLeft(false);
+    ASSERT_GT(ink, 0);
+    const double middle = sum / ink / shot.width();
+    if (c.rightToLeft) {
+      EXPECT_GT(middle, 0.75);
+    } else {
+      EXPECT_LT(middle, 0.25);
+    }
+  }
+}
+
 // ---- Pictures and fades
 
 // A page with one picture named "picture" over the whole window, and two storyboards.
