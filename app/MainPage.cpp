@@ -18,13 +18,6 @@ using tirsel::bible_Language_Class;
 
 namespace {
 
-// The names under which the page keeps the user's choices.
-constexpr std::string_view kEdition = "currentBibleInUse";
-constexpr std::string_view kBook = "currentBook";
-constexpr std::string_view kChapter = "currentChapter";
-constexpr std::string_view kSpeed = "audioSpeed";
-constexpr std::string_view kAdvance = "loadNextChapter";
-
 std::shared_ptr<p::ComboBoxItem> listEntry(std::string text, bool selected) {
   auto item = std::make_shared<p::ComboBoxItem>();
   item->Content(std::move(text));
@@ -37,26 +30,39 @@ std::shared_ptr<p::ComboBoxItem> listEntry(std::string text, bool selected) {
 // they still listened was stored after the lists had read the choice. A stored chapter beyond the
 // book shown (the raise to book 40 keeps the chapter of the former book) starts that book over.
 void showStoredChoice(p::PropertySet& values, p::ComboBox& editions, p::ComboBox& books, p::ComboBox& chapters) {
-  const auto storedNumber = [&values](std::string_view key) {
-    return parseInt32(p::toText(values.Lookup(key))).value_or(0);
+  const auto storedNumber = [&values](const SettingValue<std::int32_t>& setting) {
+    return setting.read(values).value_or(0);
   };
   const auto show = [](p::ComboBox& list, std::int32_t position) {
     list.SelectedIndex(position >= 0 && position < static_cast<std::int32_t>(list.Items().Size()) ? position : -1);
   };
-  std::int32_t chapter = storedNumber(kChapter);
+  std::int32_t chapter = storedNumber(settings::chapter);
   if (chapter > static_cast<std::int32_t>(chapters.Items().Size())) {
-    values.Insert(kChapter, std::string("1"));
+    settings::chapter.setDefault(values);
     chapter = 1;
   }
   const std::int32_t firstBook = books.Items().Size() == 66 ? 1 : 40;
-  show(editions, storedNumber(kEdition) - 1);
-  show(books, storedNumber(kBook) - firstBook);
+  show(editions, storedNumber(settings::edition) - 1);
+  show(books, storedNumber(settings::book) - firstBook);
   show(chapters, chapter - 1);
 }
 
 const bible_Language_Class& recordInUse() {
   if (!bible_Language::current_Language) throw std::logic_error("no edition record is in use");
   return *bible_Language::current_Language;
+}
+
+// The stored `book` as a load or a chapter press uses it: when `record`'s edition holds the New
+// Testament only, a book below 40 is raised to Matthew and stored so, as the rebuild of the lists
+// raises it, and a stored chapter that Matthew lacks starts Matthew over. Such a load or press can
+// come before the rebuild after an edition pick has raised the book, and must not ask the server
+// for a book that the edition does not have.
+std::int32_t bookOfEdition(p::PropertySet& values, const bible_Language_Class& record, std::int32_t book) {
+  if (book >= 40 || bible_Language::getIfOldAndNewTestamentExsist(record.get_xmlName()) == "All") return book;
+  settings::book.setText(values, "40");
+  const auto chapter = settings::chapter.read(values);
+  if (chapter && *chapter > record.chapterCount[40]) settings::chapter.setText(values, "1");
+  return 40;
 }
 
 // Where the next and previous buttons count from: the stored chapter and the number of chapters
@@ -68,8 +74,8 @@ struct ChapterPlace {
   std::int32_t count;
 };
 ChapterPlace chapterPlace(p::PropertySet& values, const bible_Language_Class& record) {
-  const std::int32_t book = parseInt32(p::toText(values.Lookup(kBook))).value_or(40);
-  const std::int32_t chapter = parseInt32(p::toText(values.Lookup(kChapter))).value_or(1);
+  const std::int32_t book = bookOfEdition(values, record, settings::book.read(values).value_or(40));
+  const std::int32_t chapter = settings::chapter.read(values).value_or(1);
   return {chapter - 1, record.chapterCount[static_cast<std::size_t>(book)]};
 }
 
@@ -112,6 +118,15 @@ MainPage::MainPage() : save(p::ApplicationData::Current().LocalSettings()) {
 MainPage::~MainPage() {
   // The transport controls outlive the page.
   if (systemControls) systemControls->ButtonPressed -= p::bind(this, &MainPage::systemControls_ButtonPressed);
+}
+
+MainPage::Hold::Hold(MainPage& page) : page_(&page), owner_(page.weak_from_this().lock()), life_(page.life_) {}
+
+bool MainPage::Hold::held() {
+  if (owner_) return true;
+  if (life_.expired()) return false;
+  owner_ = page_->weak_from_this().lock();
+  return true;
 }
 
 void MainPage::InitializeComponent() {
@@ -171,24 +186,6 @@ void MainPage::Connect(std::int32_t connectionId, const std::shared_ptr<p::Objec
   _contentLoaded = true;
 }
 
-// ---- Settings ----
-
-std::string MainPage::storedText(std::string_view key) { return p::toText(values().Lookup(key)); }
-
-std::int32_t MainPage::storedInt(std::string_view key) {
-  const std::string text = storedText(key);
-  if (const auto number = parseInt32(text)) return *number;
-  throw std::invalid_argument("the stored " + std::string(key) + " \"" + text + "\" is not a whole number");
-}
-
-double MainPage::storedDouble(std::string_view key) {
-  const std::string text = storedText(key);
-  if (const auto number = parseDouble(text)) return *number;
-  throw std::invalid_argument("the stored " + std::string(key) + " \"" + text + "\" is not a number");
-}
-
-bool MainPage::storedYes(std::string_view key) { return storedText(key) == "Yes"; }
-
 // ---- Start-up ----
 
 void MainPage::createLanguageList() {
@@ -206,37 +203,28 @@ void MainPage::getUserPreferedLanguage() {
 
   // A stored value that the page could not have written counts as missing: it is reported,
   // and the guess or the default takes its place, so that the page always starts.
-  auto usable = [this](std::string_view key, auto&& valid) {
-    const auto stored = values().TryLookup(key);
-    if (!stored) return false;
-    const std::string text = p::toText(*stored);
-    if (valid(text)) return true;
+  auto usable = [this](const auto& setting) {
+    const auto text = setting.tryText(values());
+    if (!text) return false;
+    if (setting.accepts(*text)) return true;
     std::string shown;  // one line, whatever the stored text holds
-    for (const char ch : text) shown += (ch == '\n' || ch == '\r' || ch == '\t') ? ' ' : ch;
-    std::cerr << "sonavel: the stored " << key << " \"" << shown << "\" is not valid; using the default\n";
+    for (const char ch : *text) shown += (ch == '\n' || ch == '\r' || ch == '\t') ? ' ' : ch;
+    std::cerr << "sonavel: the stored " << setting.key() << " \"" << shown << "\" is not valid; using the default\n";
     return false;
   };
-  auto intIn = [](std::int32_t low, std::int32_t high) {
-    return [low, high](const std::string& text) {
-      const auto number = parseInt32(text);
-      return number && *number >= low && *number <= high;
-    };
-  };
 
-  if (!usable(kEdition, intIn(1, 54)))
-    values().Insert(kEdition, std::to_string(guessEditionIndex(userLang.value_or(""))));
-  const std::int32_t edition = storedInt(kEdition);
+  if (!usable(settings::edition))
+    settings::edition.setText(values(), std::to_string(guessEditionIndex(userLang.value_or(""))));
+  const std::int32_t edition = settings::edition.get(values());
   bible_Language::current_Language = std::make_shared<const bible_Language_Class>(languageList[edition]);
 
-  if (!usable(kBook, intIn(1, 66))) values().Insert(kBook, std::string("40"));
-  if (!usable(kChapter, intIn(1, 150))) values().Insert(kChapter, std::string("1"));
-  const auto speedStep = [](const std::string& text) {
-    const auto step = parseDouble(text);
-    return step && *step >= 0 && *step <= 10;
+  const auto orDefault = [&usable, this](const auto& setting) {
+    if (!usable(setting)) setting.setDefault(values());
   };
-  if (!usable(kSpeed, speedStep)) values().Insert(kSpeed, std::string("5"));
-  const auto yesOrNo = [](const std::string& text) { return text == "Yes" || text == "No"; };
-  if (!usable(kAdvance, yesOrNo)) values().Insert(kAdvance, std::string("No"));
+  orDefault(settings::book);
+  orDefault(settings::chapter);
+  orDefault(settings::speed);
+  orDefault(settings::advance);
 }
 
 void MainPage::applyConsoleLayout() {
@@ -250,14 +238,15 @@ void MainPage::applyConsoleLayout() {
 // ---- The lists ----
 
 p::FireAndForget MainPage::createComboBoxes() {
+  Hold run(*this);
   const std::uint64_t generation = ++rebuildGeneration;
-  const std::int32_t curLang = storedInt(kEdition);
-  std::int32_t curBook = storedInt(kBook);
-  std::int32_t curChap = storedInt(kChapter);
+  const std::int32_t curLang = settings::edition.get(values());
+  std::int32_t curBook = settings::book.get(values());
+  std::int32_t curChap = settings::chapter.get(values());
 
   // 1: a stored chapter beyond its book starts the book over.
   if (recordInUse().chapterCount[static_cast<std::size_t>(curBook)] < curChap) {
-    values().Insert(kChapter, std::string("1"));
+    settings::chapter.setDefault(values());
     curChap = 1;
   }
   const tirsel::Text setThisLan =
@@ -268,7 +257,7 @@ p::FireAndForget MainPage::createComboBoxes() {
   // A rebuild that a newer one has overtaken stops at its next step: the newer one does it all
   // again from the newer choice, and a stale step would store or show the older one.
   co_await p::delay(100ms);  // the lists are refilled after two of these
-  if (generation != rebuildGeneration) co_return;
+  if (!run.held() || generation != rebuildGeneration) co_return;
   detachListHandlers();
   co_await p::delay(100ms);
   if (generation != rebuildGeneration) co_return;
@@ -287,7 +276,7 @@ p::FireAndForget MainPage::createComboBoxes() {
     firstBook = 40;
     if (curBook < 40) {
       curBook = 40;
-      values().Insert(kBook, std::to_string(curBook));
+      settings::book.setText(values(), std::to_string(curBook));
     }
   }
   for (std::int32_t book = firstBook; book <= 66; ++book)
@@ -325,7 +314,7 @@ void MainPage::attachListHandlers() {
 void MainPage::LanguageComboBox_SelectionChanged(p::Object&, const p::SelectionChangedEventArgs&) {
   const std::int32_t position = languageComboBox->SelectedIndex();
   if (position < 0) return;
-  values().Insert(kEdition, position + 1);
+  settings::edition.set(values(), position + 1);
   createComboBoxes();
 }
 
@@ -335,18 +324,20 @@ void MainPage::BookComboBox_SelectionChanged(p::Object&, const p::SelectionChang
   const std::int32_t position = bookComboBox->SelectedIndex();
   if (position < 0) return;
   const bool bothTestaments = bookComboBox->Items().Size() == 66;
-  values().Insert(kBook, position + (bothTestaments ? 1 : 40));
+  settings::book.set(values(), position + (bothTestaments ? 1 : 40));
   createComboBoxes();
 }
 
 void MainPage::ChapterComboBox_SelectionChanged(p::Object&, const p::SelectionChangedEventArgs&) {
   const std::int32_t position = chapterComboBox->SelectedIndex();
   if (position < 0) return;
-  values().Insert(kChapter, position + 1);
+  settings::chapter.set(values(), position + 1);
 }
 
 p::FireAndForget MainPage::focusDivert() {
+  Hold run(*this);
   co_await p::delay(100ms);
+  if (!run.held()) co_return;
   (void)focusDiversion->Focus(p::FocusState::Programmatic);
 }
 
@@ -360,44 +351,48 @@ void MainPage::playAlgo() {
 }
 
 void MainPage::setAudio_Player_SpeedRate() {
-  const auto step = parseDouble(storedText(kSpeed));
+  const auto step = settings::speed.read(values());
   mediaElementName->DefaultPlaybackRate(playbackRate(step.value_or(-1)));
 }
 
 p::FireAndForget MainPage::setMediaSource() {
-  const std::int32_t chapter = storedInt(kChapter);
-  const std::string edition = recordInUse().get_xmlName().str();
-  const std::int32_t book = storedInt(kBook);
-  const std::string theSource =
-      chapterAddress(App::audioHost, edition, bible_Language::getEnglishBibleName(book).view(), chapter);
+  Hold run(*this);
+  const bible_Language_Class& record = recordInUse();
+  const std::int32_t book = bookOfEdition(values(), record, settings::book.get(values()));
+  const std::int32_t chapter = settings::chapter.get(values());
+  const std::string theSource = chapterAddress(App::audioHost, record.get_xmlName().view(),
+                                               bible_Language::getEnglishBibleName(book).view(), chapter);
+  // The media controls name what this load plays, so their texts come from the same choice as
+  // its address, not from one made while it waits.
+  const std::string title = record.bookName[static_cast<std::size_t>(book)].str() + " " +
+                            bible_Language::ConvertNumerals(settings::chapter.text(values()));
+  const std::string artist = record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
   mediaElementName->Stop();
   mediaElementName->Source(std::nullopt);
 
   co_await p::delay(1000ms);
+  if (!run.held()) co_return;
   mediaElementName->Source(p::Uri(theSource));
-  UpdateSongInfoManually();
+  UpdateSongInfoManually(title, artist);
 }
 
-void MainPage::UpdateSongInfoManually() {
+void MainPage::UpdateSongInfoManually(const std::string& title, const std::string& artist) {
   p::SystemMediaTransportControlsDisplayUpdater& updater = systemControls->DisplayUpdater();
   updater.Type = p::MediaPlaybackType::Music;
-  const bible_Language_Class& record = recordInUse();
-  const std::int32_t book = storedInt(kBook);
-  const std::string chapter = bible_Language::ConvertNumerals(storedText(kChapter));
-  updater.MusicProperties().Title = record.bookName[static_cast<std::size_t>(book)].str() + " " + chapter;
-  updater.MusicProperties().Artist =
-      record.get_bibleNameInOwnLanguage().str() + " [" + record.get_bibleVersion().str() + "]";
+  updater.MusicProperties().Title = title;
+  updater.MusicProperties().Artist = artist;
   updater.Update();
 }
 
 void MainPage::MediaElementName_MediaEnded(p::Object&, const p::RoutedEventArgs&) {
-  if (!storedYes(kAdvance)) return;
-  values().Insert(kChapter, nextChapter());
+  if (!settings::advance.get(values())) return;
+  settings::chapter.set(values(), nextChapter());
   createComboBoxes();
   playAlgo();
 }
 
 p::FireAndForget MainPage::MediaElementName_MediaFailed(p::Object&, const p::ExceptionRoutedEventArgs&) {
+  Hold run(*this);
   const auto box = p::MessageDialog::create(recordInUse().get_error().str());
   (void)co_await box->ShowAsync();
 }
@@ -424,7 +419,12 @@ p::FireAndForget MainPage::systemControls_ButtonPressed(p::SystemMediaTransportC
     case p::SystemMediaTransportControlsButton::Previous: action = &MainPage::previousAction; break;
     default: co_return;
   }
-  co_await Dispatcher()->RunAsync(p::CoreDispatcherPriority::Normal, [this, action] { (this->*action)(); });
+  // A named callback: g++ 12 destroys an init-capture of a lambda written inside a co_await
+  // expression twice.
+  auto work = [this, action, run = Hold(*this)]() mutable {
+    if (run.held()) (this->*action)();
+  };
+  co_await Dispatcher()->RunAsync(p::CoreDispatcherPriority::Normal, std::move(work));
 }
 
 void MainPage::playAction() {
@@ -434,7 +434,12 @@ void MainPage::playAction() {
     mediaElementName->Play();
 }
 
-void MainPage::pauseAction() { mediaElementName->Pause(); }
+// A pause holds until the next play: a chapter that has not opened yet opens without starting
+// by itself. Every play sequence switches the automatic start on again.
+void MainPage::pauseAction() {
+  mediaElementName->Pause();
+  mediaElementName->AutoPlay(false);
+}
 
 std::int32_t MainPage::nextChapter() const {
   const auto [selected, count] = chapterPlace(save.Values(), recordInUse());
@@ -442,7 +447,7 @@ std::int32_t MainPage::nextChapter() const {
 }
 
 void MainPage::nextAction() {
-  values().Insert(kChapter, nextChapter());
+  settings::chapter.set(values(), nextChapter());
   createComboBoxes();
   playAlgo();
 }
@@ -450,7 +455,7 @@ void MainPage::nextAction() {
 void MainPage::previousAction() {
   const auto [selected, count] = chapterPlace(values(), recordInUse());
   const std::int32_t previous = selected > 0 ? selected : count;
-  values().Insert(kChapter, previous);
+  settings::chapter.set(values(), previous);
   createComboBoxes();
   playAlgo();
 }
@@ -475,6 +480,7 @@ void MainPage::ExitStoryboard_Completed(p::Object&, const p::RoutedEventArgs&) {
 void MainPage::checkButton_Click(p::Object&, const p::RoutedEventArgs&) { playAlgo(); }
 
 p::FireAndForget MainPage::settingsButton_Click(p::Object&, const p::RoutedEventArgs&) {
+  Hold run(*this);  // the dialog's slider and check box call the page while it is open
   const bible_Language_Class& record = recordInUse();
   auto dialog = std::make_shared<p::ContentDialog>();
   dialog->CloseButtonText(record.get_close().str());
@@ -490,7 +496,7 @@ p::FireAndForget MainPage::settingsButton_Click(p::Object&, const p::RoutedEvent
   auto slider = std::make_shared<p::Slider>();
   slider->Minimum(0);
   slider->Maximum(10);
-  slider->Value(storedDouble(kSpeed));
+  slider->Value(settings::speed.get(values()));
   slider->ValueChanged += p::bind(this, &MainPage::AudioSlider_ValueChanged);
 
   auto advanceCaption = std::make_shared<p::TextBlock>();
@@ -503,7 +509,7 @@ p::FireAndForget MainPage::settingsButton_Click(p::Object&, const p::RoutedEvent
   advance->Margin({0, 10, 0, 0});
   advance->Checked += p::bind(this, &MainPage::NextChapterCheckBox_Checked);
   advance->Unchecked += p::bind(this, &MainPage::NextChapterCheckBox_Unchecked);
-  advance->IsChecked(storedYes(kAdvance));
+  advance->IsChecked(settings::advance.get(values()));
 
   panel->Children().Append(speedCaption);
   panel->Children().Append(slider);
@@ -515,16 +521,16 @@ p::FireAndForget MainPage::settingsButton_Click(p::Object&, const p::RoutedEvent
 }
 
 void MainPage::AudioSlider_ValueChanged(p::Object&, const p::RangeBaseValueChangedEventArgs& e) {
-  values().Insert(kSpeed, e.NewValue);
+  settings::speed.set(values(), e.NewValue);
   playAlgo();
 }
 
 void MainPage::NextChapterCheckBox_Checked(p::Object&, const p::RoutedEventArgs&) {
-  values().Insert(kAdvance, std::string("Yes"));
+  settings::advance.set(values(), true);
 }
 
 void MainPage::NextChapterCheckBox_Unchecked(p::Object&, const p::RoutedEventArgs&) {
-  values().Insert(kAdvance, std::string("No"));
+  settings::advance.set(values(), false);
 }
 
 void MainPage::fullScreenButton_Click(p::Object&, const p::RoutedEventArgs&) {

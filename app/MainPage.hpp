@@ -37,6 +37,22 @@ class MainPage final : public p::Page, public p::IComponentConnector {
 
   using FireAndForget = p::FireAndForget;
 
+  // What a run of one of the page's asynchronous methods holds of the page while it waits: the page
+  // itself, so that a page let go lives until its last run that uses it ends. A run started by the
+  // constructor, when the page has no owner yet, takes the page at its first resume; if the page
+  // went before that, held() is false and the run ends there without touching it.
+  class Hold final {
+   public:
+    explicit Hold(MainPage& page);
+    // Whether the page is still there; true from the first time the run holds it.
+    [[nodiscard]] bool held();
+
+   private:
+    MainPage* page_;
+    std::shared_ptr<p::DependencyObject> owner_;
+    std::weak_ptr<const bool> life_;
+  };
+
   // Start-up.
   void createLanguageList();
   void getUserPreferedLanguage();
@@ -55,7 +71,8 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   void playAlgo();
   void setAudio_Player_SpeedRate();
   FireAndForget setMediaSource();
-  void UpdateSongInfoManually();
+  // Shows a load's texts in the media controls once its address is set.
+  void UpdateSongInfoManually(const std::string& title, const std::string& artist);
   void MediaElementName_MediaEnded(p::Object& sender, const p::RoutedEventArgs& e);
   FireAndForget MediaElementName_MediaFailed(p::Object& sender, const p::ExceptionRoutedEventArgs& e);
   void MediaElementName_CurrentStateChanged(p::Object& sender, const p::RoutedEventArgs& e);
@@ -85,12 +102,8 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   void NextChapterCheckBox_Checked(p::Object& sender, const p::RoutedEventArgs& e);
   void NextChapterCheckBox_Unchecked(p::Object& sender, const p::RoutedEventArgs& e);
 
-  // Settings, read by their text form.
+  // The settings' value map; the keys are declared in stored_values.hpp.
   p::PropertySet& values() { return save.Values(); }
-  std::string storedText(std::string_view key);
-  std::int32_t storedInt(std::string_view key);
-  double storedDouble(std::string_view key);
-  bool storedYes(std::string_view key);
 
   // Own state.
   std::array<tirsel::Text, 60> languageList{};
@@ -118,6 +131,8 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   std::shared_ptr<p::MediaElement> mediaElementName;
   std::shared_ptr<p::TextBlock> submitButton;
   bool _contentLoaded = false;
+  // Lives as long as the page: tells a run that the constructor started whether the page is there.
+  std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace Sonavel

@@ -1,5 +1,7 @@
 #include "editions_table.hpp"
 
+#include <algorithm>
+#include <iterator>
 
 namespace Sonavel {
 
@@ -128,11 +130,38 @@ constexpr Guess guesses[] = {
     {"Latin", "", 54},
 };
 
+// Letters that the platform's English names write where the table writes an apostrophe
+// ("K\u02BCiche\u02BC (Guatemala)"), in UTF-8.
+constexpr std::string_view apostropheLike[] = {
+    "\u02BC",  // modifier letter apostrophe
+    "\u2019",  // right single quotation mark
+    "\u02BB",  // modifier letter turned comma
+};
+
+std::string withPlainApostrophes(std::string_view name) {
+  std::string folded;
+  folded.reserve(name.size());
+  while (!name.empty()) {
+    const auto* like = std::find_if(std::begin(apostropheLike), std::end(apostropheLike),
+                                    [name](std::string_view letter) { return name.starts_with(letter); });
+    if (like != std::end(apostropheLike)) {
+      folded += '\'';
+      name.remove_prefix(like->size());
+    } else {
+      folded += name.front();
+      name.remove_prefix(1);
+    }
+  }
+  return folded;
+}
+
 }  // namespace
-int guessEditionIndex(std::string_view userLanguageName) noexcept {
+
+int guessEditionIndex(std::string_view userLanguageName) {
+  const std::string name = withPlainApostrophes(userLanguageName);
   for (const Guess& guess : guesses) {
-    if (userLanguageName.find(guess.first) != std::string_view::npos) return guess.index;
-    if (!guess.second.empty() && userLanguageName.find(guess.second) != std::string_view::npos) return guess.index;
+    if (name.find(guess.first) != std::string::npos) return guess.index;
+    if (!guess.second.empty() && name.find(guess.second) != std::string::npos) return guess.index;
   }
   return 52;
 }

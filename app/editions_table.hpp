@@ -27,8 +27,9 @@ struct OfferedEdition final {
 extern const std::array<OfferedEdition, 54> offeredEditions;
 
 // The edition index guessed from the display name of the user's first language (1-54); 52
-// (English KJ) when no name of the table occurs in it. Case-sensitive, no culture rules.
-int guessEditionIndex(std::string_view userLanguageName) noexcept;
+// (English KJ) when no name of the table occurs in it. Case-sensitive, no culture rules; the
+// apostrophe-like letters U+02BC, U+2019 and U+02BB of the name count as "'".
+int guessEditionIndex(std::string_view userLanguageName);
 
 // The playback rate of a stored speed step: 0-10 by exact equality, 1.0 for anything else.
 double playbackRate(double step) noexcept;

@@ -1,82 +1,109 @@
-// The program: picks the real backends of the platform layer, then starts the application.
+// The program: reads its command line, picks the real backends of the platform layer, installs them
+// for the run, then starts the application.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
+#include <system_error>
 
 #include "App.hpp"
+#include "command_line.hpp"
 #include "package_files.hpp"
+#include "sonavel/desktop/app_icon.hpp"
+#include "sonavel/desktop/ca_file.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/mpris_service.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
-#include "sonavel/platform/media.hpp"
-#include "sonavel/platform/services.hpp"
-#include "sonavel/platform/transport.hpp"
+#include "sonavel/platform/backends.hpp"
 
 namespace p = sonavel::platform;
 namespace d = sonavel::desktop;
 
+namespace {
+
+// The settings file in the user's configuration folder; settings in memory for the run when there
+// is no such folder.
+std::shared_ptr<p::SettingsBacking> userSettings() {
+  try {
+    return p::openSettings(p::SqliteSettingsBacking::defaultFile());
+  } catch (const p::SettingsError& e) {
+    std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
+    return std::make_shared<p::MemorySettingsBacking>();
+  }
+}
+
+// The desktop's backends. Needs the QApplication; the window presenter is held by the result only,
+// so that the page it shows goes when the installation ends.
+p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptions& engine, std::string deviceFamily) {
+  const auto window = std::make_shared<d::QtWindowPresenter>();
+  return {
+      .dispatcher = &dispatcher,
+      .mediaEngines = [engine] { return d::makeGstMediaEngine(engine); },
+      .window = window,
+      .dialogs = std::make_shared<d::QtDialogPresenter>(*window),
+      .view = std::make_shared<d::QtViewBackend>(window->window()),
+      .displayRequest = std::make_shared<d::ScreenSaverDisplayRequest>(),
+      .launcher = std::make_shared<d::XdgLauncher>(),
+      .email = std::make_shared<d::XdgEmail>(),
+      .transportControls = d::MprisService::start(p::SystemMediaTransportControls::GetForCurrentView(),
+                                                  {.raise = [] { p::Window::Current().Activate(); }, .busAddress = {}}),
+      .localSettings = userSettings(),
+      .environment = p::readProcessEnvironment,
+      .deviceFamily = std::move(deviceFamily),
+      .unhandledErrors = p::printUnhandledError,
+  };
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
-  QApplication::setApplicationName("Sonavel");
-  QApplication::setDesktopFileName("sonavel");
+  // Read before any toolkit starts: --help and refused options need no display.
+  Sonavel::CommandLine line;
+  try {
+    std::error_code noFolder;
+    line = Sonavel::parseCommandLine(
+        std::span<const char* const>(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0),
+        {.workingDirectory = std::filesystem::current_path(noFolder), .caFileProblem = d::caFileProblem});
+  } catch (const Sonavel::CommandLineError& error) {
+    std::fprintf(stderr, "sonavel: %s\n", error.what());
+    return 2;
+  }
+  if (line.help) {
+    std::fputs(Sonavel::helpText().c_str(), stdout);
+    return 0;
+  }
+  if (line.audioHost) Sonavel::App::audioHost = *line.audioHost;
 
-  QCommandLineParser options;
-  options.setApplicationDescription("Sonavel plays recorded Bible chapters from the audio server.");
-  options.addHelpOption();
-  const QCommandLineOption audioHost("audio-host", "The audio server's host name (default: localhost).", "HOST");
-  const QCommandLineOption audioCaFile(
-      "audio-ca-file", "A PEM file of certificate authorities trusted for the audio server, besides the system's.",
-      "FILE");
-  const QCommandLineOption deviceFamily("device-family",
-                                        "The device family to report (\"Windows.Xbox\" lays the page out for a "
-                                        "television console).",
-                                        "NAME");
-  options.addOption(audioHost);
-  options.addOption(audioCaFile);
-  options.addOption(deviceFamily);
-  options.process(qt);
-
-  if (options.isSet(audioHost)) Sonavel::App::audioHost = options.value(audioHost).toStdString();
-  if (options.isSet(deviceFamily)) p::AnalyticsInfo::setDeviceFamily(options.value(deviceFamily).toStdString());
-
-  d::QtDispatcher dispatcher;
-  p::Dispatcher::setCurrent(&dispatcher);
-  Sonavel::registerPackageFiles();
-
-  d::initGstreamer();
   d::GstEngineOptions engine;
+  engine.caFile = line.audioCaFile;
   // Machines without a sound card (build hosts, tests) name another sink, e.g. "fakesink sync=true".
   if (const char* sink = std::getenv("SONAVEL_AUDIO_SINK"); sink != nullptr && *sink != '\0') engine.audioSink = sink;
-  if (options.isSet(audioCaFile)) {
-    const std::filesystem::path file = options.value(audioCaFile).toStdString();
-    if (!std::filesystem::is_regular_file(file)) {
-      std::fprintf(stderr, "sonavel: the CA file %s cannot be read\n", file.c_str());
-      return 2;
-    }
-    engine.caFile = file;
+
+  // The toolkit sees the program's name only: the options are ours, read above.
+  int toolkitArgc = 1;
+  QApplication qt(toolkitArgc, argv);
+  QApplication::setApplicationName("Sonavel");
+  QApplication::setDesktopFileName("sonavel");
+  d::setApplicationIcon();
+  d::initGstreamer();
+  Sonavel::registerPackageFiles();
+
+  // Declared before the installation: what its teardown abandons is queued here, then dropped.
+  d::QtDispatcher dispatcher;
+  std::optional<p::ScopedBackends> installed;
+  try {
+    installed.emplace(desktopBackends(dispatcher, engine, line.deviceFamily.value_or("Linux.Desktop")));
+  } catch (const p::MissingBackend& error) {
+    std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
+    return 1;
   }
-  p::MediaElement::setEngineFactory([engine] { return d::makeGstMediaEngine(engine); });
-
-  auto window = std::make_shared<d::QtWindowPresenter>();
-  p::Window::Current().setPresenter(window);
-  p::setDialogPresenter(std::make_shared<d::QtDialogPresenter>(*window));
-  p::ApplicationView::GetForCurrentView().setBackend(std::make_shared<d::QtViewBackend>(window->window()));
-  p::DisplayRequest::setBackend(std::make_shared<d::ScreenSaverDisplayRequest>());
-  p::Launcher::setBackend(std::make_shared<d::XdgLauncher>());
-  p::EmailManager::setBackend(std::make_shared<d::XdgEmail>());
-
-  auto& controls = p::SystemMediaTransportControls::GetForCurrentView();
-  d::MprisOptions mpris;
-  mpris.raise = [window] { p::Window::Current().Activate(); };
-  const auto mediaControls = d::MprisService::start(controls, mpris);
-  controls.setSink(mediaControls);
 
   Sonavel::App app;
   int status = 0;
@@ -90,7 +117,6 @@ int main(int argc, char** argv) {
     }
   });
   const int result = QApplication::exec();
-  controls.setSink(nullptr);
-  p::Dispatcher::setCurrent(nullptr);
+  installed.reset();
   return status != 0 ? status : result;
 }

@@ -1,6 +1,6 @@
 // Building an edition record: one per list rebuild on the player page and one English record per
-// chapter address. Compares the cost with a plain copy of the record's bytes and counts the
-// heap allocations of each build.
+// chapter address. Compares the first record of each key in a process and the warm records with a
+// plain copy of the record's bytes, and counts the heap allocations of each build.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -30,6 +30,28 @@ namespace {
 
 using tirsel::bible_Language;
 using Record = bible_Language::bible_Language_Class;
+
+// The first record of each key in this process, then the second: one iteration per catalogue key,
+// so that both read a record that is not in the cache (the warm loops below build one key over and
+// over).
+void recordOfEachKey(benchmark::State& state) {
+  static constexpr tirsel::Text keys[] = {
+#define TIRSEL_KEY(field, key) bible_Language::field,
+#include "tirsel/catalogue_keys.def"
+#undef TIRSEL_KEY
+  };
+  std::size_t next = 0;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    auto record = std::make_shared<const Record>(keys[next++ % std::size(keys)]);
+    benchmark::DoNotOptimize(record.get());
+  }
+  state.counters["allocs/record"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+// Registered first: every key is met in `first` for the first time, in `later` for the second.
+BENCHMARK(recordOfEachKey)->Name("recordOfEachKey/first")->Iterations(bible_Language::keyCount);
+BENCHMARK(recordOfEachKey)->Name("recordOfEachKey/later")->Iterations(bible_Language::keyCount);
 
 void buildRecord(benchmark::State& state, const char* key) {
   { const Record warm(key); benchmark::DoNotOptimize(&warm); }  // the key's table entry is made on first use

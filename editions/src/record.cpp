@@ -1,10 +1,12 @@
+#include <algorithm>
 #include <array>
-#include <deque>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue_index.hpp"
 #include "group_chain.hpp"
@@ -19,19 +21,32 @@ constexpr std::array<std::int32_t, 66> chapterCounts = {
     66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28,  16, 24, 21, 28,
     16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,   1,  1,  1,  22};
 
-// Owns the composed texts for the life of the process; a Text refers into it.
+// Owns the composed texts for the life of the process; a Text refers into it. The texts are packed
+// into large blocks that never move, so composing every key's texts takes a few allocations.
+// Used only while the record table is built, under its once-flag.
 class ComposedTexts final {
  public:
   Text compose(std::initializer_list<Text> parts) {
-    std::string joined;
-    for (const Text part : parts) joined += part.view();
-    const std::lock_guard lock(mutex_);
-    return Text::borrow(strings_.emplace_back(std::move(joined)).c_str());
+    std::size_t length = 1;  // the terminating NUL
+    for (const Text part : parts) length += part.view().size();
+    if (blocks_.empty() || used_ + length > blockSize_) {
+      blockSize_ = std::max(kBlockSize, length);
+      blocks_.push_back(std::make_unique<char[]>(blockSize_));
+      used_ = 0;
+    }
+    char* const start = blocks_.back().get() + used_;
+    char* out = start;
+    for (const Text part : parts) out = std::copy(part.view().begin(), part.view().end(), out);
+    *out = '\0';
+    used_ += length;
+    return Text::borrow(start);
   }
 
  private:
-  std::mutex mutex_;
-  std::deque<std::string> strings_;  // a deque never moves what it holds
+  static constexpr std::size_t kBlockSize = 256 * 1024;  // all keys' composed texts take about 400 KB
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t blockSize_ = 0;
+  std::size_t used_ = 0;
 };
 
 ComposedTexts& composedTexts() {
@@ -64,22 +79,35 @@ const std::array<Route, bible_Language::keyCount>& routes() {
 
 }  // namespace
 
-// Builds each key's record once, on first use, and hands out copies of it. Every text of a
-// record refers to characters that live as long as the process, so a copy is a plain copy.
+// Builds every key's record at once, at start-up (or on the first record asked for before then),
+// and hands out copies of them: a key's first record costs what any later one does. Every text of
+// a record refers to characters that live as long as the process, so a copy is a plain copy.
 struct RecordTable final {
   using Record = bible_Language_Class;
   static constexpr std::size_t otherString = bible_Language::keyCount;  // any string that is no key
 
   static const Record& prototype(std::optional<std::size_t> position) {
-    static std::array<std::once_flag, bible_Language::keyCount + 1> built;
-    static std::array<std::optional<Record>, bible_Language::keyCount + 1> records;
-    const std::size_t slot = position.value_or(otherString);
-    std::call_once(built[slot], [&] {
-      const Route route = position ? routes()[*position] : Route{};
-      records[slot].emplace(build(*route.group, *route.edition,
-                                  position ? catalogue_key(*position) : bible_Language::classRussianSynodal));
-    });
-    return *records[slot];
+    return table()[position.value_or(otherString)];
+  }
+
+  // Slot `otherString` holds the record of every string that is no key.
+  using Table = std::vector<Record>;
+  static const Table& table() {
+    // Never destroyed: records may be copied during static destruction.
+    static const Table* const records = [] {
+      auto* made = new Table;
+      made->reserve(bible_Language::keyCount + 1);
+      for (std::size_t slot = 0; slot <= bible_Language::keyCount; ++slot) made->push_back(make(slot));
+      return made;
+    }();
+    return *records;
+  }
+
+  static Record make(std::size_t slot) {
+    if (slot == otherString)
+      return build(defaultGroup, *defaultGroup.editions.data(), bible_Language::classRussianSynodal);
+    const Route route = routes()[slot];
+    return build(*route.group, *route.edition, catalogue_key(slot));
   }
 
   static Record build(const GroupRow& group, const Edition& edition, Text xmlName) {
@@ -132,6 +160,11 @@ struct RecordTable final {
     return r;
   }
 };
+
+namespace {
+// The table is built while the program starts, not when the first edition is shown.
+[[maybe_unused]] const auto& builtAtStartUp = RecordTable::table();
+}  // namespace
 
 bible_Language_Class::bible_Language_Class(std::string_view language)
     : bible_Language_Class(RecordTable::prototype(catalogue_position(language))) {}

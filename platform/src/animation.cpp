@@ -22,14 +22,14 @@ void Storyboard::Begin() {
   if (ui == nullptr) throw std::logic_error("Storyboard.Begin needs a UI dispatcher");
   const std::uint64_t thisRun = ++run_;
   running_ = true;
-  PropertyChanged.raise(*this, "IsRunning");
+  PropertyChanged.raise(*this, Property::IsRunning);
   std::weak_ptr<DependencyObject> weak = weak_from_this();
   ui->post(
       [weak, thisRun] {
         auto self = std::static_pointer_cast<Storyboard>(weak.lock());
         if (!self || self->run_ != thisRun || !self->running_) return;
         self->running_ = false;
-        self->PropertyChanged.raise(*self, "IsRunning");
+        self->PropertyChanged.raise(*self, Property::IsRunning);
         self->Completed.raise(*self, RoutedEventArgs{});
       },
       effectiveDuration());
@@ -39,7 +39,7 @@ void Storyboard::Stop() {
   ++run_;
   if (running_) {
     running_ = false;
-    PropertyChanged.raise(*this, "IsRunning");
+    PropertyChanged.raise(*this, Property::IsRunning);
   }
 }
 

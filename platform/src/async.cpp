@@ -1,22 +1,10 @@
 #include "sonavel/platform/async.hpp"
 
 #include <cstdio>
-#include <mutex>
+
+#include "installation.hpp"
 
 namespace sonavel::platform {
-
-namespace {
-std::mutex handlerMutex;
-UnhandledErrorHandler& installedHandler() {
-  static UnhandledErrorHandler handler;
-  return handler;
-}
-}  // namespace
-
-void setUnhandledErrorHandler(UnhandledErrorHandler handler) {
-  std::lock_guard lock(handlerMutex);
-  installedHandler() = std::move(handler);
-}
 
 std::string describeException(std::exception_ptr error) {
   try {
@@ -29,21 +17,21 @@ std::string describeException(std::exception_ptr error) {
   }
 }
 
+void printUnhandledError(std::string_view method, std::exception_ptr error) {
+  const std::string what = describeException(error);
+  std::fprintf(stderr, "sonavel: unhandled error in %.*s: %s\n", static_cast<int>(method.size()), method.data(),
+               what.c_str());
+  std::fflush(stderr);
+}
+
 void reportUnhandledError(std::string_view method, std::exception_ptr error) noexcept {
   try {
-    UnhandledErrorHandler handler;
-    {
-      std::lock_guard lock(handlerMutex);
-      handler = installedHandler();
-    }
+    const UnhandledErrorHandler handler = detail::installedErrorHandler();
     if (handler) {
       handler(method, error);
-      return;
+    } else {
+      printUnhandledError(method, error);
     }
-    const std::string what = describeException(error);
-    std::fprintf(stderr, "sonavel: unhandled error in %.*s: %s\n", static_cast<int>(method.size()), method.data(),
-                 what.c_str());
-    std::fflush(stderr);
   } catch (...) {
     std::fputs("sonavel: unhandled error while reporting an unhandled error\n", stderr);
   }

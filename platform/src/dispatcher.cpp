@@ -1,7 +1,6 @@
 #include "sonavel/platform/dispatcher.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include "sonavel/platform/async.hpp"
@@ -9,8 +8,6 @@
 namespace sonavel::platform {
 
 namespace {
-std::atomic<Dispatcher*> currentDispatcher{nullptr};
-
 // Heap order: the entry due first (and, for one due time, posted first) at the front.
 template <class Entry>
 bool laterThan(const Entry& a, const Entry& b) {
@@ -18,12 +15,6 @@ bool laterThan(const Entry& a, const Entry& b) {
   return a.sequence > b.sequence;
 }
 }  // namespace
-
-Dispatcher* Dispatcher::current() noexcept { return currentDispatcher.load(std::memory_order_acquire); }
-
-void Dispatcher::setCurrent(Dispatcher* dispatcher) noexcept {
-  currentDispatcher.store(dispatcher, std::memory_order_release);
-}
 
 IAsyncAction Dispatcher::RunAsync(CoreDispatcherPriority /*priority*/, Work agileCallback) {
   // One queue serves every priority: the page hands over at Normal only, and work keeps its order.
@@ -38,77 +29,6 @@ IAsyncAction Dispatcher::RunAsync(CoreDispatcherPriority /*priority*/, Work agil
     }
   });
   return action;
-}
-
-ScopedDispatcher::ScopedDispatcher(Dispatcher& dispatcher) noexcept : previous_(Dispatcher::current()) {
-  Dispatcher::setCurrent(&dispatcher);
-}
-
-ScopedDispatcher::~ScopedDispatcher() { Dispatcher::setCurrent(previous_); }
-
-// ---- VirtualClockDispatcher
-
-VirtualClockDispatcher::~VirtualClockDispatcher() {
-  // Dropping queued work may queue more (an abandoned operation schedules its waiter); drain
-  // until nothing is left, destroying the work outside the lock.
-  for (;;) {
-    std::vector<Entry> dropped;
-    {
-      std::lock_guard lock(mutex_);
-      dropped.swap(queue_);
-    }
-    if (dropped.empty()) break;
-  }
-}
-
-void VirtualClockDispatcher::post(Work work, Milliseconds delay) {
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(Entry{now_ + std::max(delay, Milliseconds{0}), nextSequence_++, std::move(work)});
-    std::push_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
-  }
-  workQueued_.notify_all();
-}
-
-Milliseconds VirtualClockDispatcher::now() const {
-  std::lock_guard lock(mutex_);
-  return now_;
-}
-
-bool VirtualClockDispatcher::takeDue(Milliseconds limit, Entry& out) {
-  std::lock_guard lock(mutex_);
-  if (queue_.empty() || queue_.front().due > limit) return false;
-  std::pop_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
-  out = std::move(queue_.back());
-  queue_.pop_back();
-  now_ = std::max(now_, out.due);
-  return true;
-}
-
-std::size_t VirtualClockDispatcher::runPending() { return advance(Milliseconds{0}); }
-
-std::size_t VirtualClockDispatcher::advance(Milliseconds by) {
-  const Milliseconds target = now() + std::max(by, Milliseconds{0});
-  std::size_t ran = 0;
-  Entry entry;
-  while (takeDue(target, entry)) {
-    Work work = std::move(entry.work);
-    work();
-    ++ran;
-  }
-  std::lock_guard lock(mutex_);
-  now_ = std::max(now_, target);
-  return ran;
-}
-
-std::size_t VirtualClockDispatcher::pendingCount() const {
-  std::lock_guard lock(mutex_);
-  return queue_.size();
-}
-
-bool VirtualClockDispatcher::waitForWork(std::chrono::nanoseconds timeout) {
-  std::unique_lock lock(mutex_);
-  return workQueued_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
 }
 
 // ---- ThreadDispatcher

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "installation.hpp"
+
 namespace sonavel::platform {
 
 namespace {
@@ -13,13 +15,13 @@ bool sameSize(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a
 void FrameworkElement::Width(double value) {
   if (sameSize(width_, value)) return;
   width_ = value;
-  PropertyChanged.raise(*this, "Width");
+  PropertyChanged.raise(*this, Property::Width);
 }
 
 void FrameworkElement::Height(double value) {
   if (sameSize(height_, value)) return;
   height_ = value;
-  PropertyChanged.raise(*this, "Height");
+  PropertyChanged.raise(*this, Property::Height);
 }
 
 // ---- Control and focus
@@ -33,8 +35,8 @@ bool Control::Focus(platform::FocusState how) {
   if (!IsEnabled() || Visibility() == platform::Visibility::Collapsed) return false;
   if (focused == this) return true;
   Control* previous = std::exchange(focused, this);
-  if (previous != nullptr) previous->PropertyChanged.raise(*previous, "FocusState");
-  PropertyChanged.raise(*this, "FocusState");
+  if (previous != nullptr) previous->PropertyChanged.raise(*previous, Property::FocusState);
+  PropertyChanged.raise(*this, Property::FocusState);
   return true;
 }
 
@@ -55,7 +57,7 @@ void ContentControl::Content(ContentValue value) {
   if (auto* now = std::get_if<std::shared_ptr<UIElement>>(&content_); now && *now) {
     if (auto* element = dynamic_cast<FrameworkElement*>(now->get())) element->setParent(this);
   }
-  PropertyChanged.raise(*this, "Content");
+  PropertyChanged.raise(*this, Property::Content);
 }
 
 std::string ContentControl::ContentText() const {
@@ -74,7 +76,7 @@ void UIElementCollection::Append(std::shared_ptr<UIElement> child) {
   if (!child) throw std::invalid_argument("a panel cannot hold a null child");
   if (auto* element = dynamic_cast<FrameworkElement*>(child.get())) element->setParent(&owner_);
   children_.push_back(std::move(child));
-  owner_.PropertyChanged.raise(owner_, "Children");
+  owner_.PropertyChanged.raise(owner_, Property::Children);
 }
 
 void UIElementCollection::Clear() {
@@ -83,14 +85,14 @@ void UIElementCollection::Clear() {
     if (auto* element = dynamic_cast<FrameworkElement*>(child.get())) element->setParent(nullptr);
   }
   children_.clear();
-  owner_.PropertyChanged.raise(owner_, "Children");
+  owner_.PropertyChanged.raise(owner_, Property::Children);
 }
 
 void Image::Source(std::shared_ptr<BitmapImage> value) {
   // A new bitmap is a new request even for the same address: the renderer loads it afresh.
   if (value == source_) return;
   source_ = std::move(value);
-  PropertyChanged.raise(*this, "Source");
+  PropertyChanged.raise(*this, Property::Source);
 }
 
 // ---- Ranges
@@ -102,20 +104,20 @@ void RangeBase::applyValue(double requested) {
   if (next == value_) return;
   const double old = value_;
   value_ = next;
-  PropertyChanged.raise(*this, "Value");
+  PropertyChanged.raise(*this, Property::Value);
   ValueChanged.raise(*this, RangeBaseValueChangedEventArgs{old, next});
 }
 
 void RangeBase::Minimum(double value) {
   if (std::isnan(value)) throw std::invalid_argument("Minimum cannot be NaN");
-  if (!setProperty(minimum_, value, "Minimum")) return;
-  if (maximum_ < minimum_) setProperty(maximum_, minimum_, "Maximum");
+  if (!setProperty(minimum_, value, Property::Minimum)) return;
+  if (maximum_ < minimum_) setProperty(maximum_, minimum_, Property::Maximum);
   applyValue(value_);
 }
 
 void RangeBase::Maximum(double value) {
   if (std::isnan(value)) throw std::invalid_argument("Maximum cannot be NaN");
-  if (!setProperty(maximum_, std::max(value, minimum_), "Maximum")) return;
+  if (!setProperty(maximum_, std::max(value, minimum_), Property::Maximum)) return;
   applyValue(value_);
 }
 
@@ -128,7 +130,7 @@ Slider::Slider() { Maximum(100); }
 
 void Slider::StepFrequency(double value) {
   if (!(value > 0)) throw std::invalid_argument("StepFrequency must be above 0");
-  if (!setProperty(step_, value, "StepFrequency")) return;
+  if (!setProperty(step_, value, Property::StepFrequency)) return;
   applyValue(Value());
 }
 
@@ -141,7 +143,7 @@ double Slider::coerce(double requested) const {
 // ---- Toggles
 
 void ToggleButton::IsChecked(std::optional<bool> value) {
-  if (!setProperty(checked_, value, "IsChecked")) return;
+  if (!setProperty(checked_, value, Property::IsChecked)) return;
   if (!value) {
     Indeterminate.raise(*this, RoutedEventArgs{});
   } else if (*value) {
@@ -163,7 +165,7 @@ void ComboBoxItem::IsSelected(bool value) {
     owner_->itemMarked(*this, value);
     return;
   }
-  setProperty(selected_, value, "IsSelected");
+  setProperty(selected_, value, Property::IsSelected);
 }
 
 ComboBox::~ComboBox() {
@@ -176,7 +178,7 @@ void ItemCollection::Append(std::shared_ptr<ComboBoxItem> item) {
   item->owner_ = &owner_;
   item->setParent(&owner_);
   items_.push_back(item);
-  owner_.PropertyChanged.raise(owner_, "Items");
+  owner_.PropertyChanged.raise(owner_, Property::Items);
   if (item->selected_) owner_.select(static_cast<std::int32_t>(items_.size() - 1));
 }
 
@@ -187,7 +189,7 @@ void ItemCollection::RemoveAt(std::size_t index) {
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
   removed->owner_ = nullptr;
   removed->setParent(nullptr);
-  owner_.PropertyChanged.raise(owner_, "Items");
+  owner_.PropertyChanged.raise(owner_, Property::Items);
   if (position == owner_.selectedIndex_) {
     removed->selected_ = false;
     owner_.selectedIndex_ = -1;
@@ -207,7 +209,7 @@ void ItemCollection::Clear() {
     item->owner_ = nullptr;
     item->setParent(nullptr);
   }
-  owner_.PropertyChanged.raise(owner_, "Items");
+  owner_.PropertyChanged.raise(owner_, Property::Items);
   if (wasSelected) {
     wasSelected->selected_ = false;
     owner_.selectedIndex_ = -1;
@@ -245,7 +247,7 @@ void ComboBox::select(std::int32_t index) {
     now->selected_ = true;
     args.AddedItems.push_back(now);
   }
-  PropertyChanged.raise(*this, "SelectedIndex");
+  PropertyChanged.raise(*this, Property::SelectedIndex);
   SelectionChanged.raise(*this, args);
 }
 
@@ -267,7 +269,7 @@ void Page::Content(std::shared_ptr<UIElement> value) {
   if (auto* old = dynamic_cast<FrameworkElement*>(content_.get())) old->setParent(nullptr);
   content_ = std::move(value);
   if (auto* now = dynamic_cast<FrameworkElement*>(content_.get())) now->setParent(this);
-  PropertyChanged.raise(*this, "Content");
+  PropertyChanged.raise(*this, Property::Content);
 }
 
 bool Frame::Navigate(const std::function<std::shared_ptr<Page>()>& create) {
@@ -275,7 +277,7 @@ bool Frame::Navigate(const std::function<std::shared_ptr<Page>()>& create) {
   if (!page) return false;
   page->setParent(this);
   page_ = std::move(page);
-  PropertyChanged.raise(*this, "Content");
+  PropertyChanged.raise(*this, Property::Content);
   return true;
 }
 
@@ -285,13 +287,13 @@ Window& Window::Current() {
 }
 
 void Window::Activate() {
+  WindowPresenter& presenter = *detail::installation("the window").backends.window;
   ++activations_;
-  if (presenter_) presenter_->activated(content_);
+  presenter.activated(content_);
 }
 
 void Window::reset() {
   content_.reset();
-  presenter_.reset();
   activations_ = 0;
 }
 

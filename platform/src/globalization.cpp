@@ -6,30 +6,18 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "installation.hpp"
+
 namespace sonavel::platform {
 
 namespace {
 std::mutex globalMutex;
-EnvironmentReader& reader() {
-  static EnvironmentReader installed;
-  return installed;
-}
 std::string& cultureOverride() {
   static std::string culture;
   return culture;
 }
 
-std::optional<std::string> readVariable(const char* name) {
-  EnvironmentReader read;
-  {
-    std::lock_guard lock(globalMutex);
-    read = reader();
-  }
-  if (read) return read(name);
-  const char* value = std::getenv(name);
-  if (value == nullptr || value[0] == '\0') return std::nullopt;
-  return std::string(value);
-}
+std::optional<std::string> readVariable(const char* name) { return detail::installedEnvironmentReader()(name); }
 
 // "de_DE.UTF-8@euro" → "de-DE"; none for "C", "POSIX" and empty values.
 std::optional<std::string> tagOfLocale(std::string_view locale) {
@@ -43,9 +31,10 @@ std::optional<std::string> tagOfLocale(std::string_view locale) {
 }
 }  // namespace
 
-void GlobalizationPreferences::setEnvironmentReader(EnvironmentReader newReader) {
-  std::lock_guard lock(globalMutex);
-  reader() = std::move(newReader);
+std::optional<std::string> readProcessEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] == '\0') return std::nullopt;
+  return std::string(value);
 }
 
 std::vector<std::string> GlobalizationPreferences::Languages() {

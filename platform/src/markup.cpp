@@ -8,10 +8,13 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "sonavel/platform/animation.hpp"
 #include "sonavel/platform/media.hpp"
+#include "sonavel/platform/property.hpp"
 
 namespace sonavel::platform {
 
@@ -220,113 +223,150 @@ const std::map<std::string_view, Factory, std::less<>>& factories() {
   return table;
 }
 
-// Sets one attribute; false when the element has no such attribute.
-bool applyAttribute(Object& target, std::string_view name, std::string_view value) {
-  if (auto* storyboardTarget = dynamic_cast<FadeThemeAnimation*>(&target)) {
-    if (name == "Storyboard.TargetName" || name == "TargetName") {
-      storyboardTarget->TargetName(trimmed(value));
-      return true;
-    }
-  }
-  if (auto* timeline = dynamic_cast<Timeline*>(&target)) {
-    if (name == "Name") return timeline->Name(trimmed(value)), true;
-    if (name == "Duration") {
-      if (trimmed(value) == "Automatic") {
-        timeline->Duration(std::nullopt);
-      } else {
-        timeline->Duration(toDuration(value));
-      }
-      return true;
-    }
-    return false;
-  }
-  auto* element = dynamic_cast<FrameworkElement*>(&target);
-  if (element == nullptr) return false;
-  if (name == "Name") return element->Name(trimmed(value)), true;
-  if (name == "Margin") return element->Margin(toThickness(value)), true;
-  if (name == "Width") return element->Width(toLength(value)), true;
-  if (name == "Height") return element->Height(toLength(value)), true;
-  if (name == "Opacity") return element->Opacity(toNumber(value)), true;
-  if (name == "Visibility") {
-    element->Visibility(toEnum<Visibility>(value, {{"Visible", Visibility::Visible}, {"Collapsed", Visibility::Collapsed}}));
-    return true;
-  }
-  if (name == "FlowDirection") {
-    element->FlowDirection(toEnum<FlowDirection>(
-        value, {{"LeftToRight", FlowDirection::LeftToRight}, {"RightToLeft", FlowDirection::RightToLeft}}));
-    return true;
-  }
-  if (name == "HorizontalAlignment") {
-    element->HorizontalAlignment(toEnum<HorizontalAlignment>(
-        value, {{"Left", HorizontalAlignment::Left}, {"Center", HorizontalAlignment::Center},
-                {"Right", HorizontalAlignment::Right}, {"Stretch", HorizontalAlignment::Stretch}}));
-    return true;
-  }
-  if (name == "VerticalAlignment") {
-    element->VerticalAlignment(toEnum<VerticalAlignment>(
-        value, {{"Top", VerticalAlignment::Top}, {"Center", VerticalAlignment::Center},
-                {"Bottom", VerticalAlignment::Bottom}, {"Stretch", VerticalAlignment::Stretch}}));
-    return true;
-  }
-  if (name == "Grid.Row") return Grid::SetRow(*element, toInteger(value)), true;
-  if (name == "Grid.Column") return Grid::SetColumn(*element, toInteger(value)), true;
-  if (name == "Grid.RowSpan") return Grid::SetRowSpan(*element, toInteger(value)), true;
-  if (name == "Grid.ColumnSpan") return Grid::SetColumnSpan(*element, toInteger(value)), true;
+// Applies `set` to `target` when it is a T; false (no such attribute) for another type.
+template <class T, class Set>
+bool setOn(Object& target, Set&& set) {
+  auto* typed = dynamic_cast<T*>(&target);
+  if (typed == nullptr) return false;
+  set(*typed);
+  return true;
+}
 
-  if (auto* control = dynamic_cast<Control*>(&target); control != nullptr && name == "IsEnabled") {
-    control->IsEnabled(toBool(value));
-    return true;
-  }
-  if (auto* content = dynamic_cast<ContentControl*>(&target); content != nullptr && name == "Content") {
-    content->Content(std::string(value));
-    return true;
-  }
-  if (auto* block = dynamic_cast<TextBlock*>(&target)) {
-    if (name == "Text") return block->Text(std::string(value)), true;
-    if (name == "FontSize") return block->FontSize(toNumber(value)), true;
-    if (name == "TextWrapping") {
-      block->TextWrapping(toEnum<TextWrapping>(value, {{"NoWrap", TextWrapping::NoWrap}, {"Wrap", TextWrapping::Wrap},
-                                                       {"WrapWholeWords", TextWrapping::WrapWholeWords}}));
-      return true;
-    }
-  }
-  if (auto* panel = dynamic_cast<StackPanel*>(&target); panel != nullptr && name == "Orientation") {
-    panel->Orientation(toEnum<Orientation>(value, {{"Vertical", Orientation::Vertical}, {"Horizontal", Orientation::Horizontal}}));
-    return true;
-  }
-  if (auto* image = dynamic_cast<Image*>(&target)) {
-    if (name == "Source") return image->Source(std::make_shared<BitmapImage>(toUri(value))), true;
-    if (name == "Stretch") {
-      image->Stretch(toEnum<Stretch>(value, {{"None", Stretch::None}, {"Fill", Stretch::Fill}, {"Uniform", Stretch::Uniform},
-                                             {"UniformToFill", Stretch::UniformToFill}}));
-      return true;
-    }
-  }
-  if (auto* range = dynamic_cast<RangeBase*>(&target)) {
-    if (name == "Minimum") return range->Minimum(toNumber(value)), true;
-    if (name == "Maximum") return range->Maximum(toNumber(value)), true;
-    if (name == "Value") return range->Value(toNumber(value)), true;
-    if (auto* slider = dynamic_cast<Slider*>(&target); slider != nullptr && name == "StepFrequency") {
-      slider->StepFrequency(toNumber(value));
-      return true;
-    }
-  }
-  if (auto* toggle = dynamic_cast<ToggleButton*>(&target); toggle != nullptr && name == "IsChecked") {
-    toggle->IsChecked(toBool(value));
-    return true;
-  }
-  if (auto* item = dynamic_cast<ComboBoxItem*>(&target); item != nullptr && name == "IsSelected") {
-    item->IsSelected(toBool(value));
-    return true;
-  }
-  if (auto* media = dynamic_cast<MediaElement*>(&target)) {
-    if (name == "AutoPlay") return media->AutoPlay(toBool(value)), true;
-    if (name == "AreTransportControlsEnabled") return media->AreTransportControlsEnabled(toBool(value)), true;
-    if (name == "Volume") return media->Volume(toNumber(value)), true;
-    if (name == "DefaultPlaybackRate") return media->DefaultPlaybackRate(toNumber(value)), true;
-    if (name == "Source") return media->Source(toUri(value)), true;
+// Sets one property from its attribute; false when the target has no such property or markup
+// does not set it. The switch names every property, so the compiler rejects one left out.
+bool applyProperty(Object& target, Property property, std::string_view value) {
+  switch (property) {
+    case Property::Name:
+      return setOn<Timeline>(target, [&](Timeline& timeline) { timeline.Name(trimmed(value)); }) ||
+             setOn<FrameworkElement>(target, [&](FrameworkElement& element) { element.Name(trimmed(value)); });
+    case Property::Duration:
+      return setOn<Timeline>(target, [&](Timeline& timeline) {
+        if (trimmed(value) == "Automatic") {
+          timeline.Duration(std::nullopt);
+        } else {
+          timeline.Duration(toDuration(value));
+        }
+      });
+    case Property::TargetName:
+      return setOn<FadeThemeAnimation>(target, [&](FadeThemeAnimation& fade) { fade.TargetName(trimmed(value)); });
+    case Property::Margin:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) { element.Margin(toThickness(value)); });
+    case Property::Width:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) { element.Width(toLength(value)); });
+    case Property::Height:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) { element.Height(toLength(value)); });
+    case Property::Opacity:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) { element.Opacity(toNumber(value)); });
+    case Property::Visibility:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) {
+        element.Visibility(
+            toEnum<Visibility>(value, {{"Visible", Visibility::Visible}, {"Collapsed", Visibility::Collapsed}}));
+      });
+    case Property::FlowDirection:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) {
+        element.FlowDirection(toEnum<FlowDirection>(
+            value, {{"LeftToRight", FlowDirection::LeftToRight}, {"RightToLeft", FlowDirection::RightToLeft}}));
+      });
+    case Property::HorizontalAlignment:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) {
+        element.HorizontalAlignment(toEnum<HorizontalAlignment>(value, {{"Left", HorizontalAlignment::Left},
+                                                                        {"Center", HorizontalAlignment::Center},
+                                                                        {"Right", HorizontalAlignment::Right},
+                                                                        {"Stretch", HorizontalAlignment::Stretch}}));
+      });
+    case Property::VerticalAlignment:
+      return setOn<FrameworkElement>(target, [&](FrameworkElement& element) {
+        element.VerticalAlignment(toEnum<VerticalAlignment>(value, {{"Top", VerticalAlignment::Top},
+                                                                    {"Center", VerticalAlignment::Center},
+                                                                    {"Bottom", VerticalAlignment::Bottom},
+                                                                    {"Stretch", VerticalAlignment::Stretch}}));
+      });
+    case Property::IsEnabled:
+      return setOn<Control>(target, [&](Control& control) { control.IsEnabled(toBool(value)); });
+    case Property::Content:
+      return setOn<ContentControl>(target, [&](ContentControl& content) { content.Content(std::string(value)); });
+    case Property::Text:
+      return setOn<TextBlock>(target, [&](TextBlock& block) { block.Text(std::string(value)); });
+    case Property::FontSize:
+      return setOn<TextBlock>(target, [&](TextBlock& block) { block.FontSize(toNumber(value)); });
+    case Property::TextWrapping:
+      return setOn<TextBlock>(target, [&](TextBlock& block) {
+        block.TextWrapping(toEnum<TextWrapping>(value, {{"NoWrap", TextWrapping::NoWrap},
+                                                        {"Wrap", TextWrapping::Wrap},
+                                                        {"WrapWholeWords", TextWrapping::WrapWholeWords}}));
+      });
+    case Property::Orientation:
+      return setOn<StackPanel>(target, [&](StackPanel& panel) {
+        panel.Orientation(
+            toEnum<Orientation>(value, {{"Vertical", Orientation::Vertical}, {"Horizontal", Orientation::Horizontal}}));
+      });
+    case Property::Source:
+      return setOn<Image>(target, [&](Image& image) { image.Source(std::make_shared<BitmapImage>(toUri(value))); }) ||
+             setOn<MediaElement>(target, [&](MediaElement& media) { media.Source(toUri(value)); });
+    case Property::Stretch:
+      return setOn<Image>(target, [&](Image& image) {
+        image.Stretch(toEnum<Stretch>(value, {{"None", Stretch::None},
+                                              {"Fill", Stretch::Fill},
+                                              {"Uniform", Stretch::Uniform},
+                                              {"UniformToFill", Stretch::UniformToFill}}));
+      });
+    case Property::Minimum:
+      return setOn<RangeBase>(target, [&](RangeBase& range) { range.Minimum(toNumber(value)); });
+    case Property::Maximum:
+      return setOn<RangeBase>(target, [&](RangeBase& range) { range.Maximum(toNumber(value)); });
+    case Property::Value:
+      return setOn<RangeBase>(target, [&](RangeBase& range) { range.Value(toNumber(value)); });
+    case Property::StepFrequency:
+      return setOn<Slider>(target, [&](Slider& slider) { slider.StepFrequency(toNumber(value)); });
+    case Property::IsChecked:
+      return setOn<ToggleButton>(target, [&](ToggleButton& toggle) { toggle.IsChecked(toBool(value)); });
+    case Property::IsSelected:
+      return setOn<ComboBoxItem>(target, [&](ComboBoxItem& item) { item.IsSelected(toBool(value)); });
+    case Property::AutoPlay:
+      return setOn<MediaElement>(target, [&](MediaElement& media) { media.AutoPlay(toBool(value)); });
+    case Property::AreTransportControlsEnabled:
+      return setOn<MediaElement>(target,
+                                 [&](MediaElement& media) { media.AreTransportControlsEnabled(toBool(value)); });
+    case Property::Volume:
+      return setOn<MediaElement>(target, [&](MediaElement& media) { media.Volume(toNumber(value)); });
+    case Property::DefaultPlaybackRate:
+      return setOn<MediaElement>(target, [&](MediaElement& media) { media.DefaultPlaybackRate(toNumber(value)); });
+    // Set by the program, the user or playback, never by markup.
+    case Property::FocusState:
+    case Property::Children:
+    case Property::Items:
+    case Property::SelectedIndex:
+    case Property::CurrentState:
+    case Property::Position:
+    case Property::NaturalDuration:
+    case Property::IsRunning:
+    case Property::Title:
+    case Property::CloseButtonText:
+    case Property::IsOpen:
+      return false;
   }
   return false;
+}
+
+// A grid's placement of an element: attached attributes, set on the element.
+constexpr std::pair<std::string_view, void (*)(UIElement&, std::int32_t)> kGridPlacement[] = {
+    {"Grid.Row", &Grid::SetRow},
+    {"Grid.Column", &Grid::SetColumn},
+    {"Grid.RowSpan", &Grid::SetRowSpan},
+    {"Grid.ColumnSpan", &Grid::SetColumnSpan},
+};
+
+// Sets one attribute; false when the element has no such attribute.
+bool applyAttribute(Object& target, std::string_view name, std::string_view value) {
+  if (name == "Storyboard.TargetName") return applyProperty(target, Property::TargetName, value);
+  for (const auto& placement : kGridPlacement) {
+    if (name == placement.first) {
+      return setOn<FrameworkElement>(target,
+                                     [&](FrameworkElement& element) { placement.second(element, toInteger(value)); });
+    }
+  }
+  const std::optional<Property> property = propertyNamed(name);
+  return property.has_value() && applyProperty(target, *property, value);
 }
 
 class Loader final {

@@ -1,75 +1,21 @@
 #include "sonavel/platform/media.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <mutex>
+#include <stdexcept>
+
+#include "installation.hpp"
 
 #include "sonavel/platform/transport.hpp"
 
 namespace sonavel::platform {
 
-namespace {
-std::mutex factoryMutex;
-MediaElement::EngineFactory& factory() {
-  static MediaElement::EngineFactory installed;
-  return installed;
-}
-
-std::string formatRate(double rate) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", rate);
-  return buffer;
-}
-}  // namespace
-
-// ---- ScriptedMediaEngine
-
-MediaEngineListener& ScriptedMediaEngine::listener() {
-  if (listener_ == nullptr) throw std::logic_error("the scripted engine has no media element");
-  return *listener_;
-}
-
-void ScriptedMediaEngine::open(const Uri& source) {
-  calls.push_back("open " + source.AbsoluteUri());
-  position_ = Milliseconds{0};
-}
-void ScriptedMediaEngine::close() { calls.emplace_back("close"); }
-void ScriptedMediaEngine::play(double rate) {
-  lastRate = rate;
-  calls.push_back("play " + formatRate(rate));
-}
-void ScriptedMediaEngine::pause() { calls.emplace_back("pause"); }
-void ScriptedMediaEngine::stop() {
-  calls.emplace_back("stop");
-  position_ = Milliseconds{0};
-}
-void ScriptedMediaEngine::setVolume(double volume) { calls.push_back("volume " + formatRate(volume)); }
-void ScriptedMediaEngine::seek(Milliseconds position) {
-  position_ = position;
-  calls.push_back("seek " + std::to_string(position.count()));
-}
-void ScriptedMediaEngine::finishOpening(std::optional<Milliseconds> duration) { listener().engineOpened(duration); }
-void ScriptedMediaEngine::setBuffering(bool buffering) { listener().engineBuffering(buffering); }
-void ScriptedMediaEngine::finishPlaying() { listener().engineEnded(); }
-void ScriptedMediaEngine::fail(std::string message) { listener().engineFailed(std::move(message)); }
-
 // ---- MediaElement
 
-void MediaElement::setEngineFactory(EngineFactory newFactory) {
-  std::lock_guard lock(factoryMutex);
-  factory() = std::move(newFactory);
-}
-
 static std::shared_ptr<MediaEngine> makeEngine() {
-  MediaElement::EngineFactory make;
-  {
-    std::lock_guard lock(factoryMutex);
-    make = factory();
-  }
-  if (make) {
-    if (auto engine = make()) return engine;
-  }
-  return std::make_shared<ScriptedMediaEngine>();
+  const MediaElement::EngineFactory make = detail::installedEngineFactory();
+  auto engine = make();
+  if (!engine) throw std::logic_error("the media engine factory made no engine");
+  return engine;
 }
 
 MediaElement::MediaElement() : MediaElement(makeEngine()) {}
@@ -85,7 +31,7 @@ MediaElement::~MediaElement() { engine_->setListener(nullptr); }
 void MediaElement::moveTo(MediaElementState state) {
   if (state == state_) return;
   state_ = state;
-  PropertyChanged.raise(*this, "CurrentState");
+  PropertyChanged.raise(*this, Property::CurrentState);
   CurrentStateChanged.raise(*this, RoutedEventArgs{});
 }
 
@@ -104,7 +50,7 @@ void MediaElement::Source(std::optional<Uri> value) {
   opened_ = false;
   naturalDuration_.reset();
   publishTimeline();
-  PropertyChanged.raise(*this, "Source");
+  PropertyChanged.raise(*this, Property::Source);
   if (source_) {
     engine_->open(*source_);
     moveTo(MediaElementState::Opening);
@@ -154,7 +100,7 @@ void MediaElement::Stop() {
 
 void MediaElement::DefaultPlaybackRate(double value) {
   if (!(value > 0)) throw std::invalid_argument("DefaultPlaybackRate must be above 0");
-  setProperty(defaultRate_, value, "DefaultPlaybackRate");
+  setProperty(defaultRate_, value, Property::DefaultPlaybackRate);
 }
 
 Milliseconds MediaElement::Position() const { return opened_ ? engine_->position() : Milliseconds{0}; }
@@ -164,12 +110,12 @@ void MediaElement::Position(Milliseconds value) {
   Milliseconds target = std::max(value, Milliseconds{0});
   if (naturalDuration_) target = std::min(target, *naturalDuration_);
   engine_->seek(target);
-  PropertyChanged.raise(*this, "Position");
+  PropertyChanged.raise(*this, Property::Position);
 }
 
 void MediaElement::Volume(double value) {
   const double clamped = std::clamp(value, 0.0, 1.0);
-  if (setProperty(volume_, clamped, "Volume")) engine_->setVolume(clamped);
+  if (setProperty(volume_, clamped, Property::Volume)) engine_->setVolume(clamped);
 }
 
 void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
@@ -177,7 +123,7 @@ void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
   opened_ = true;
   naturalDuration_ = naturalDuration;
   publishTimeline();
-  PropertyChanged.raise(*this, "NaturalDuration");
+  PropertyChanged.raise(*this, Property::NaturalDuration);
   MediaOpened.raise(*this, RoutedEventArgs{});
   if (autoPlay_ || playRequested_) {
     playRequested_ = false;

@@ -1,15 +1,12 @@
 #include "sonavel/platform/services.hpp"
 
 #include <algorithm>
-#include <mutex>
+
+#include "installation.hpp"
 
 namespace sonavel::platform {
 
 namespace {
-std::shared_ptr<DialogPresenter>& presenter() {
-  static std::shared_ptr<DialogPresenter> installed;
-  return installed;
-}
 std::weak_ptr<ContentDialog>& openContent() {
   static std::weak_ptr<ContentDialog> open;
   return open;
@@ -18,31 +15,20 @@ std::vector<std::shared_ptr<MessageDialog>>& openMessages() {
   static std::vector<std::shared_ptr<MessageDialog>> open;
   return open;
 }
-std::shared_ptr<RecordingLauncher> recordingLauncher() {
-  static auto launcher = std::make_shared<RecordingLauncher>();
-  return launcher;
-}
-std::shared_ptr<LauncherBackend>& launcherBackend() {
-  static std::shared_ptr<LauncherBackend> backend = recordingLauncher();
-  return backend;
-}
-std::shared_ptr<EmailBackend>& emailBackend() {
-  static std::shared_ptr<EmailBackend> backend = recordingLauncher();
-  return backend;
-}
-std::shared_ptr<DisplayRequestBackend>& displayBackend() {
-  static std::shared_ptr<DisplayRequestBackend> backend = std::make_shared<RecordingDisplayRequest>();
-  return backend;
-}
-AnalyticsVersionInfo& versionInfo() {
-  static AnalyticsVersionInfo info{"Linux.Desktop"};
-  return info;
-}
+const Backends& backends(std::string_view use) { return detail::installation(use).backends; }
 }  // namespace
 
-void setDialogPresenter(std::shared_ptr<DialogPresenter> newPresenter) { presenter() = std::move(newPresenter); }
+void detail::forgetOpenDialogs() {
+  // The waiting method may hold the dialog itself, so dropping the dialog would not abandon it.
+  if (const auto open = openContent().lock()) open->completer_.reset();
+  openContent().reset();
+  std::vector<std::shared_ptr<MessageDialog>> forgotten;
+  forgotten.swap(openMessages());
+  for (const auto& box : forgotten) box->completer_.reset();
+}
 
 IAsyncOperation<ContentDialogResult> ContentDialog::ShowAsync() {
+  DialogPresenter& presenter = *backends("a content dialog").dialogs;
   if (auto open = openContent().lock(); open && open->isOpen()) {
     throw std::logic_error("a content dialog is already open; only one may be open at a time");
   }
@@ -50,8 +36,8 @@ IAsyncOperation<ContentDialogResult> ContentDialog::ShowAsync() {
   auto operation = completer_->operation();
   auto self = std::static_pointer_cast<ContentDialog>(shared_from_this());
   openContent() = self;
-  PropertyChanged.raise(*this, "IsOpen");
-  if (presenter()) presenter()->present(self);
+  PropertyChanged.raise(*this, Property::IsOpen);
+  presenter.present(self);
   return operation;
 }
 
@@ -59,7 +45,7 @@ void ContentDialog::Hide(ContentDialogResult result) {
   if (!completer_) return;
   auto completer = std::move(*completer_);
   completer_.reset();
-  PropertyChanged.raise(*this, "IsOpen");
+  PropertyChanged.raise(*this, Property::IsOpen);
   completer.complete(result);
 }
 
@@ -73,11 +59,12 @@ std::shared_ptr<MessageDialog> MessageDialog::create(std::string content, std::s
 }
 
 IAsyncOperation<std::string> MessageDialog::ShowAsync() {
+  DialogPresenter& presenter = *backends("a message box").dialogs;
   if (completer_) throw std::logic_error("the message box is already open");
   completer_.emplace();
   auto operation = completer_->operation();
   openMessages().push_back(shared_from_this());
-  if (presenter()) presenter()->present(shared_from_this());
+  presenter.present(shared_from_this());
   return operation;
 }
 
@@ -92,41 +79,30 @@ void MessageDialog::Close(std::string command) {
 
 std::vector<std::shared_ptr<MessageDialog>> MessageDialog::openDialogs() { return openMessages(); }
 
-IAsyncOperation<bool> RecordingLauncher::launch(const Uri& uri) {
-  launched.push_back(uri.AbsoluteUri());
-  return completedOperation(answer);
-}
-
-IAsyncAction RecordingLauncher::compose(const EmailMessage& message) {
-  composed.push_back(message);
-  return completedAction();
-}
-
-IAsyncOperation<bool> Launcher::LaunchUriAsync(const Uri& uri) { return launcherBackend()->launch(uri); }
-void Launcher::setBackend(std::shared_ptr<LauncherBackend> backend) {
-  launcherBackend() = backend ? std::move(backend) : recordingLauncher();
+IAsyncOperation<bool> Launcher::LaunchUriAsync(const Uri& uri) {
+  return backends("the launcher").launcher->launch(uri);
 }
 
 IAsyncAction EmailManager::ShowComposeNewEmailAsync(const EmailMessage& message) {
+  EmailBackend& email = *backends("the e-mail composer").email;
   if (message.To.empty()) throw std::invalid_argument("an e-mail draft needs a recipient");
-  return emailBackend()->compose(message);
+  return email.compose(message);
 }
-void EmailManager::setBackend(std::shared_ptr<EmailBackend> backend) {
-  emailBackend() = backend ? std::move(backend) : recordingLauncher();
-}
-
-ApplicationView::ApplicationView() : backend_(std::make_shared<RecordingView>()) {}
 
 ApplicationView& ApplicationView::GetForCurrentView() {
   static ApplicationView view;
   return view;
 }
 
-void ApplicationView::setBackend(std::shared_ptr<ViewBackend> backend) {
-  backend_ = backend ? std::move(backend) : std::make_shared<RecordingView>();
+void ApplicationView::SetPreferredMinSize(Size size) { backends("the view").view->setPreferredMinSize(size); }
+bool ApplicationView::SetDesiredBoundsMode(ApplicationViewBoundsMode mode) {
+  return backends("the view").view->setBoundsMode(mode);
 }
+bool ApplicationView::IsFullScreenMode() const { return backends("the view").view->isFullScreen(); }
+bool ApplicationView::TryEnterFullScreenMode() { return backends("the view").view->enterFullScreen(); }
+void ApplicationView::ExitFullScreenMode() { backends("the view").view->exitFullScreen(); }
 
-DisplayRequest::DisplayRequest() : backend_(displayBackend()) {}
+DisplayRequest::DisplayRequest() : backend_(backends("a display request").displayRequest) {}
 
 void DisplayRequest::RequestActive() {
   if (!backend_->requestActive()) throw DisplayRequestRefused();
@@ -139,11 +115,8 @@ void DisplayRequest::RequestRelease() {
   backend_->requestRelease();
 }
 
-void DisplayRequest::setBackend(std::shared_ptr<DisplayRequestBackend> backend) {
-  displayBackend() = backend ? std::move(backend) : std::make_shared<RecordingDisplayRequest>();
+const AnalyticsVersionInfo& AnalyticsInfo::VersionInfo() {
+  return detail::installation("the device family").versionInfo;
 }
-
-const AnalyticsVersionInfo& AnalyticsInfo::VersionInfo() { return versionInfo(); }
-void AnalyticsInfo::setDeviceFamily(std::string family) { versionInfo().DeviceFamily = std::move(family); }
 
 }  // namespace sonavel::platform

@@ -50,11 +50,14 @@ void MemorySettingsBacking::write(std::string_view key, const PropertyValue& val
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings("
+// The whole schema of a store: these two tables as SQLite keeps their text in sqlite_master, and
+// nothing else (no index, trigger or view, no constraint of another program's making).
+constexpr const char* kSettingsTable =
+    "CREATE TABLE settings("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL CHECK (kind IN ('text', 'int32', 'double')),"
     " value NOT NULL) WITHOUT ROWID";
+constexpr const char* kSetAsideTable = "CREATE TABLE settings_set_aside(key, kind, value, set_aside_at TEXT NOT NULL)";
 
 constexpr const char* kSelect = "SELECT kind, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
@@ -67,11 +70,35 @@ constexpr const char* kWellFormed =
     " (kind = 'int32' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR"
     " (kind = 'double' AND typeof(value) IN ('real', 'integer'))";
 
-// A store that cannot be used as it is: set it aside and start afresh.
+// A store that cannot be used as it is: set it aside and start afresh. When its rows can still be
+// read (a schema of another making, a refused write), the well-formed ones go to the fresh store.
 class Damaged final : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Damaged(const std::string& what, bool rowsReadable = false)
+      : std::runtime_error(what), readable(rowsReadable) {}
+  bool readable;
 };
+
+// Whether a failed statement is the file's fault: it is not sound, or not this program's store as
+// it stands (a constraint or trigger of its own, a format this version may only read). Everything
+// else (another instance holding the lock, a full disk, no memory, a value too big) leaves the file
+// where it is.
+bool fileFault(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_FORMAT:
+      return true;
+    case SQLITE_READONLY:
+      return code == SQLITE_READONLY;  // not its variants: a lock or a folder that cannot be used
+    default:
+      return false;
+  }
+}
 
 struct Statement {
   sqlite3_stmt* handle = nullptr;
@@ -112,13 +139,28 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
   return candidate;
 }
 
+std::string columnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                         : std::string();
+}
+
+// The value of a well-formed row (kind in `kindColumn`, value in the next column).
+PropertyValue rowValue(sqlite3_stmt* statement, int kindColumn) {
+  const std::string kind = columnText(statement, kindColumn);
+  if (kind == "int32") return static_cast<std::int32_t>(sqlite3_column_int64(statement, kindColumn + 1));
+  if (kind == "double") return sqlite3_column_double(statement, kindColumn + 1);
+  return columnText(statement, kindColumn + 1);
+}
+
+using Rows = std::vector<std::pair<std::string, PropertyValue>>;
+
 }  // namespace
 
 struct SqliteSettingsBacking::Connection {
   sqlite3* db = nullptr;
   sqlite3_stmt* select = nullptr;
   sqlite3_stmt* upsert = nullptr;
-  std::mutex mutex;
 
   Connection() = default;
   Connection(const Connection&) = delete;
@@ -129,17 +171,78 @@ struct SqliteSettingsBacking::Connection {
     sqlite3_close_v2(db);
   }
 
-  void exec(const char* sql) {
+  void exec(const char* sql, bool readable = false) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
       std::string message = std::string(sql) + ": " + (error != nullptr ? error : "failed");
       sqlite3_free(error);
-      throw Damaged(message);
+      throw Damaged(message, readable);
     }
   }
 
+  // Writes `value` under `key`; SQLITE_DONE, else SQLite's extended code of the failure.
+  int store(std::string_view key, const PropertyValue& value) { return run(upsert, key, value); }
+
+  // Runs `statement` with `key`, the kind of `value` and `value` as its parameters.
+  int run(sqlite3_stmt* statement, std::string_view key, const PropertyValue& value) {
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
+      sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
+      sqlite3_bind_text(statement, 2, "int32", -1, SQLITE_STATIC);
+      sqlite3_bind_int64(statement, 3, *number);
+    } else {
+      sqlite3_bind_text(statement, 2, "double", -1, SQLITE_STATIC);
+      sqlite3_bind_double(statement, 3, std::get<double>(value));
+    }
+    const int step = sqlite3_step(statement);
+    const int code = step == SQLITE_DONE ? SQLITE_DONE : sqlite3_extended_errcode(db);
+    sqlite3_reset(statement);
+    return code;
+  }
+
+  // Writes the rows whose keys the store lacks, all or none; false when the store refuses them.
+  bool keepAbsent(const Rows& rows) {
+    Statement insert;
+    if (sqlite3_prepare_v2(db, "INSERT INTO settings(key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT(key) DO NOTHING",
+                           -1, &insert.handle, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return false;
+    }
+    for (const auto& [key, value] : rows) {
+      if (run(insert.handle, key, value) != SQLITE_DONE) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+      }
+    }
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+
+  // Every well-formed row; empty when the table cannot be read.
+  Rows wellFormedRows() {
+    Rows rows;
+    Statement all;
+    if (sqlite3_prepare_v2(db, (std::string("SELECT key, kind, value FROM settings WHERE ") + kWellFormed).c_str(), -1,
+                           &all.handle, nullptr) != SQLITE_OK) {
+      return {};
+    }
+    int step;
+    while ((step = sqlite3_step(all.handle)) == SQLITE_ROW)
+      rows.emplace_back(columnText(all.handle, 0), rowValue(all.handle, 1));
+    return step == SQLITE_DONE ? rows : Rows{};
+  }
+
+  // Whether the file this connection has open is no longer the one at its path (another process
+  // set it aside).
+  bool moved() {
+    int moved = 0;
+    return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+  }
+
   // Moves every row whose value is not of the kind it names to settings_set_aside, one stderr line
-  // each, so that the well-formed rows stay in use. Throws Damaged when the table is not as expected.
+  // each, so that the well-formed rows stay in use.
   void setAsideMalformedRows(const std::filesystem::path& file) {
     const std::string malformed = std::string("NOT (") + kWellFormed + ")";
     Statement rows;
@@ -159,7 +262,7 @@ struct SqliteSettingsBacking::Connection {
     if (step != SQLITE_DONE) throw Damaged(sqliteMessage(db, "cannot read the settings"));
     if (reports.empty()) return;
     exec("BEGIN IMMEDIATE");
-    exec("CREATE TABLE IF NOT EXISTS settings_set_aside(key, kind, value, set_aside_at TEXT NOT NULL)");
+    exec((std::string(kSetAsideTable).insert(std::string_view("CREATE TABLE ").size(), "IF NOT EXISTS ")).c_str());
     exec(("INSERT INTO settings_set_aside SELECT key, kind, value, datetime('now') FROM settings WHERE " + malformed)
              .c_str());
     exec(("DELETE FROM settings WHERE " + malformed).c_str());
@@ -168,6 +271,71 @@ struct SqliteSettingsBacking::Connection {
       std::fprintf(stderr, "sonavel: %s in %s is not of its kind; it was moved to the table settings_set_aside\n",
                    report.c_str(), file.c_str());
     }
+  }
+
+  // Throws Damaged unless the file's schema is exactly a store's, or empty; true when the settings
+  // table exists.
+  bool checkSchema() {
+    Statement objects;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master", -1, &objects.handle, nullptr) !=
+        SQLITE_OK) {
+      throw Damaged(sqliteMessage(db, "cannot read the schema"));
+    }
+    bool settings = false;
+    bool setAside = false;
+    int step;
+    while ((step = sqlite3_step(objects.handle)) == SQLITE_ROW) {
+      const std::string type = columnText(objects.handle, 0);
+      const std::string name = columnText(objects.handle, 1);
+      const std::string sql = columnText(objects.handle, 2);
+      if (type == "table" && name == "settings" && sql == kSettingsTable) {
+        settings = true;
+      } else if (type == "table" && name == "settings_set_aside" && sql == kSetAsideTable) {
+        setAside = true;
+      } else {
+        throw Damaged("the " + type + " " + name + " is not one of this program's: " + sql.substr(0, 200), true);
+      }
+    }
+    if (step != SQLITE_DONE) throw Damaged(sqliteMessage(db, "cannot read the schema"));
+    if (setAside && !settings) throw Damaged("the file holds set-aside settings but no settings table");
+    Statement encoding;
+    if (sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &encoding.handle, nullptr) != SQLITE_OK ||
+        sqlite3_step(encoding.handle) != SQLITE_ROW) {
+      throw Damaged(sqliteMessage(db, "cannot read the text encoding"));
+    }
+    // Texts are kept byte for byte only in UTF-8.
+    if (const std::string name = columnText(encoding.handle, 0); name != "UTF-8") {
+      throw Damaged("the file keeps its texts in " + name, true);
+    }
+    return settings;
+  }
+
+  void prepareStatements() {
+    if (sqlite3_prepare_v2(db, kSelect, -1, &select, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) != SQLITE_OK) {
+      throw Damaged(sqliteMessage(db, "cannot prepare the settings statements"), true);
+    }
+  }
+
+  // Writes a value of each kind under one key (a new key, then replacements) and takes it all back: a
+  // store that opens but refuses writes (a file format it may only read, pages it cannot change) is
+  // found before the first real write, and the file stays as it was.
+  void probeWrites() {
+    const auto refusal = [this](int code, std::string_view doing) {
+      const std::string message = sqliteMessage(db, doing);
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (fileFault(code)) throw Damaged(message, true);
+      throw SettingsError(message);
+    };
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      refusal(sqlite3_extended_errcode(db), "the store cannot begin a write");
+    }
+    const std::string key("\x01write probe");
+    const PropertyValue values[] = {std::string("probe"), std::int32_t{1}, 0.5, std::string("probe")};
+    for (const PropertyValue& value : values) {
+      if (const int code = store(key, value); code != SQLITE_DONE) refusal(code, "the store refuses a write");
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   }
 
   // Opens `file` and checks that it is a sound settings store; throws Damaged when it is not, and
@@ -193,34 +361,18 @@ struct SqliteSettingsBacking::Connection {
         throw Damaged(std::string("integrity check failed: ") + (verdict != nullptr ? verdict : "?"));
       }
     }
-    {
-      Statement existing;
-      if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'settings'", -1, &existing.handle,
-                             nullptr) != SQLITE_OK) {
-        throw Damaged(sqliteMessage(db, "cannot read the schema"));
-      }
-      const int step = sqlite3_step(existing.handle);
-      if (step == SQLITE_ROW) {
-        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(existing.handle, 0));
-        Statement probe;
-        if (type == nullptr || std::string_view(type) != "table" ||
-            sqlite3_prepare_v2(db, kSelect, -1, &probe.handle, nullptr) != SQLITE_OK ||
-            sqlite3_finalize(std::exchange(probe.handle, nullptr)) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, kUpsert, -1, &probe.handle, nullptr) != SQLITE_OK) {
-          throw Damaged("the settings table is not one of this program's");
-        }
-      } else if (step != SQLITE_DONE) {
-        throw Damaged(sqliteMessage(db, "cannot read the schema"));
-      }
+    const bool existing = checkSchema();
+    if (existing) {
+      prepareStatements();
+      probeWrites();
     }
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=FULL");
-    exec(kSchema);
-    setAsideMalformedRows(file);
-    if (sqlite3_prepare_v2(db, kSelect, -1, &select, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) != SQLITE_OK) {
-      throw Damaged(sqliteMessage(db, "cannot prepare the settings statements"));
+    if (!existing) {
+      exec(kSettingsTable);
+      prepareStatements();
     }
+    setAsideMalformedRows(file);
   }
 };
 
@@ -245,46 +397,70 @@ SqliteSettingsBacking::SqliteSettingsBacking(std::filesystem::path file) : file_
       throw SettingsError("the settings store " + part.string() + " cannot be written: " + std::strerror(why));
     }
   }
-
-  try {
-    db_ = std::make_unique<Connection>();
-    db_->open(file_);
-    return;
-  } catch (const Damaged& damage) {
-    db_.reset();
-    const std::filesystem::path aside = asideName(file_);
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-      throw SettingsError("the settings store " + file_.string() + " is unusable (" + damage.what() +
-                          ") and cannot be moved aside: " + error.message());
-    }
-    for (const char* suffix : {"-wal", "-journal"}) {
-      std::filesystem::path companion = file_;
-      companion += suffix;
-      std::filesystem::path companionAside = aside;
-      companionAside += suffix;
-      if (std::filesystem::exists(companion)) std::filesystem::rename(companion, companionAside, error);
-    }
-    std::filesystem::path shm = file_;
-    shm += "-shm";
-    std::filesystem::remove(shm, error);  // an index that SQLite rebuilds; holds no settings
-    setAside_ = aside;
-    const std::string why = oneLine(damage.what());
-    std::fprintf(stderr, "sonavel: the settings store %s could not be used (%s); it was moved to %s and a new one started\n",
-                 file_.c_str(), why.c_str(), aside.c_str());
-  }
-  try {
-    db_ = std::make_unique<Connection>();
-    db_->open(file_);
-  } catch (const Damaged& damage) {
-    throw SettingsError("cannot create a new settings store " + file_.string() + ": " + damage.what());
-  }
+  openOrStartAfresh({});
 }
 
 SqliteSettingsBacking::~SqliteSettingsBacking() = default;
 
+void SqliteSettingsBacking::openOrStartAfresh(const std::vector<std::pair<std::string, PropertyValue>>& carried) {
+  try {
+    db_ = std::make_unique<Connection>();
+    db_->open(file_);
+  } catch (const Damaged& damage) {
+    startAfresh(damage.what(), damage.readable);
+    return;
+  }
+  keep(carried);
+}
+
+void SqliteSettingsBacking::startAfresh(const std::string& damage, bool readable) {
+  const Rows carried = readable && db_ ? db_->wellFormedRows() : Rows{};
+  // Renamed while still open: SQLite closes a file that is no longer at its path without folding
+  // its log into it (or deleting the log by name, the fresh store's by then), so it stays as found.
+  std::error_code error;
+  const std::filesystem::path aside = asideName(file_);
+  std::filesystem::rename(file_, aside, error);
+  if (error) {
+    throw SettingsError("the settings store " + file_.string() + " is unusable (" + damage +
+                        ") and cannot be moved aside: " + error.message());
+  }
+  for (const char* suffix : {"-wal", "-journal"}) {
+    std::filesystem::path companion = file_;
+    companion += suffix;
+    std::filesystem::path companionAside = aside;
+    companionAside += suffix;
+    if (std::filesystem::exists(companion)) std::filesystem::rename(companion, companionAside, error);
+  }
+  db_.reset();
+  std::filesystem::path shm = file_;
+  shm += "-shm";
+  std::filesystem::remove(shm, error);  // an index that SQLite rebuilds; holds no settings
+  setAside_ = aside;
+  const std::string kept =
+      carried.empty() ? std::string() : " with the " + std::to_string(carried.size()) + " settings it held";
+  std::fprintf(stderr,
+               "sonavel: the settings store %s could not be used (%s); it was moved to %s and a new one started%s\n",
+               file_.c_str(), oneLine(damage).c_str(), aside.c_str(), kept.c_str());
+  try {
+    db_ = std::make_unique<Connection>();
+    db_->open(file_);
+  } catch (const Damaged& again) {
+    db_.reset();
+    throw SettingsError("cannot create a new settings store " + file_.string() + ": " + again.what());
+  }
+  keep(carried);
+}
+
+void SqliteSettingsBacking::keep(const std::vector<std::pair<std::string, PropertyValue>>& carried) {
+  // Only keys the store lacks: a store that another instance started holds its newer choices.
+  if (!carried.empty() && !db_->keepAbsent(carried)) {
+    throw SettingsError(sqliteMessage(db_->db, "cannot keep the settings of the store set aside"));
+  }
+}
+
 std::optional<PropertyValue> SqliteSettingsBacking::read(std::string_view key) {
-  std::lock_guard lock(db_->mutex);
+  std::lock_guard lock(mutex_);
+  if (!db_) throw SettingsError("the settings store " + file_.string() + " is not open");
   sqlite3_stmt* select = db_->select;
   sqlite3_reset(select);
   sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -306,31 +482,31 @@ std::optional<PropertyValue> SqliteSettingsBacking::read(std::string_view key) {
   } else if (kind == "double") {
     value = sqlite3_column_double(select, 1);
   } else {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-    value = std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+    value = columnText(select, 1);
   }
   sqlite3_reset(select);
   return value;
 }
 
 void SqliteSettingsBacking::write(std::string_view key, const PropertyValue& value) {
-  std::lock_guard lock(db_->mutex);
-  sqlite3_stmt* upsert = db_->upsert;
-  sqlite3_reset(upsert);
-  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    sqlite3_bind_text(upsert, 2, "text", -1, SQLITE_STATIC);
-    sqlite3_bind_text(upsert, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-  } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
-    sqlite3_bind_text(upsert, 2, "int32", -1, SQLITE_STATIC);
-    sqlite3_bind_int64(upsert, 3, *number);
+  std::lock_guard lock(mutex_);
+  if (!db_) throw SettingsError("the settings store " + file_.string() + " is not open");
+  const int code = db_->store(key, value);
+  if (code == SQLITE_DONE) return;
+  const std::string refused = sqliteMessage(db_->db, "cannot store setting " + std::string(key));
+  if (!fileFault(code) && !db_->moved()) throw SettingsError(refused);
+  // The store refuses what it should take: like a damaged one, it is set aside and a fresh one
+  // with its settings takes the write. When another instance has set the file aside already, the
+  // store now at the path takes it.
+  if (db_->moved()) {
+    const Rows carried = db_->wellFormedRows();
+    db_.reset();
+    openOrStartAfresh(carried);
   } else {
-    sqlite3_bind_text(upsert, 2, "double", -1, SQLITE_STATIC);
-    sqlite3_bind_double(upsert, 3, std::get<double>(value));
+    startAfresh(refused, true);
   }
-  const int step = sqlite3_step(upsert);
-  sqlite3_reset(upsert);
-  if (step != SQLITE_DONE) throw SettingsError(sqliteMessage(db_->db, "cannot store setting " + std::string(key)));
+  if (db_->store(key, value) != SQLITE_DONE)
+    throw SettingsError(sqliteMessage(db_->db, "cannot store setting " + std::string(key)));
 }
 
 std::filesystem::path SqliteSettingsBacking::defaultFile() {
@@ -381,20 +557,8 @@ std::vector<std::pair<std::string, PropertyValue>> readRows(const std::filesyste
   }
   std::vector<std::pair<std::string, PropertyValue>> values;
   int step;
-  while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 0));
-    const std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 1)));
-    PropertyValue value;
-    if (kind == "int32") {
-      value = static_cast<std::int32_t>(sqlite3_column_int64(rows.handle, 2));
-    } else if (kind == "double") {
-      value = sqlite3_column_double(rows.handle, 2);
-    } else {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 2));
-      value = std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.handle, 2)));
-    }
-    values.emplace_back(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(rows.handle, 0))), std::move(value));
-  }
+  while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW)
+    values.emplace_back(columnText(rows.handle, 0), rowValue(rows.handle, 1));
   if (step != SQLITE_DONE) throw SettingsError(sqliteMessage(db.get(), "cannot read " + file.string()));
   return values;
 }
@@ -455,29 +619,6 @@ bool PropertySet::Insert(std::string_view key, PropertyValue value) {
   const bool replaced = backing_->read(key).has_value();
   backing_->write(key, value);
   return replaced;
-}
-
-ApplicationData& ApplicationData::Current() {
-  static ApplicationData data;
-  return data;
-}
-
-ApplicationDataContainer& ApplicationData::LocalSettings() {
-  if (!local_) {
-    std::shared_ptr<SettingsBacking> backing;
-    try {
-      backing = openSettings(SqliteSettingsBacking::defaultFile());
-    } catch (const SettingsError& e) {
-      std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
-      backing = std::make_shared<MemorySettingsBacking>();
-    }
-    local_ = std::make_unique<ApplicationDataContainer>(std::move(backing));
-  }
-  return *local_;
-}
-
-void ApplicationData::setLocalSettingsBacking(std::shared_ptr<SettingsBacking> backing) {
-  local_ = std::make_unique<ApplicationDataContainer>(std::move(backing));
 }
 
 }  // namespace sonavel::platform

@@ -1,14 +1,18 @@
 #include "sonavel/platform/transport.hpp"
 
+#include "installation.hpp"
+
 namespace sonavel::platform {
 
 void SystemMediaTransportControlsDisplayUpdater::Update() {
+  TransportControlsSink& sink = owner_.sink();
   shown_ = music_;
   shownType_ = Type;
-  owner_.changed();
+  sink.controlsChanged(owner_);
 }
 
 void SystemMediaTransportControlsDisplayUpdater::ClearAll() {
+  (void)owner_.sink();
   music_ = {};
   Type = MediaPlaybackType::Unknown;
   Update();
@@ -21,19 +25,26 @@ SystemMediaTransportControls& SystemMediaTransportControls::GetForCurrentView() 
 
 void SystemMediaTransportControls::set(bool& field, bool value) {
   if (field == value) return;
+  TransportControlsSink& mirror = sink();
   field = value;
-  changed();
+  mirror.controlsChanged(*this);
 }
 
 void SystemMediaTransportControls::PlaybackStatus(MediaPlaybackStatus value) {
+  TransportControlsSink& mirror = sink();
   status_ = value;
-  changed();
+  mirror.controlsChanged(*this);
 }
 
 void SystemMediaTransportControls::UpdateTimelineProperties(SystemMediaTransportControlsTimelineProperties timeline) {
   const bool differs = timeline.EndTime != timeline_.EndTime || timeline.PlaybackRate != timeline_.PlaybackRate;
+  if (!differs) {
+    timeline_ = std::move(timeline);
+    return;
+  }
+  TransportControlsSink& mirror = sink();
   timeline_ = std::move(timeline);
-  if (differs) changed();
+  mirror.controlsChanged(*this);
 }
 
 Milliseconds SystemMediaTransportControls::Position() const {
@@ -44,28 +55,11 @@ void SystemMediaTransportControls::PressButton(SystemMediaTransportControlsButto
   ButtonPressed.raise(*this, SystemMediaTransportControlsButtonPressedEventArgs{button});
 }
 
-void SystemMediaTransportControls::setSink(std::shared_ptr<TransportControlsSink> sink) {
-  {
-    std::lock_guard lock(sinkMutex_);
-    sink_ = std::move(sink);
-  }
-  changed();
-}
-
-void SystemMediaTransportControls::changed() {
-  std::shared_ptr<TransportControlsSink> sink;
-  {
-    std::lock_guard lock(sinkMutex_);
-    sink = sink_;
-  }
-  if (sink) sink->controlsChanged(*this);
+TransportControlsSink& SystemMediaTransportControls::sink() {
+  return *detail::installation("the media controls").backends.transportControls;
 }
 
 void SystemMediaTransportControls::reset() {
-  {
-    std::lock_guard lock(sinkMutex_);
-    sink_.reset();
-  }
   play_ = pause_ = next_ = previous_ = false;
   status_ = MediaPlaybackStatus::Closed;
   updater_.music_ = {};

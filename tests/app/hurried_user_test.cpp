@@ -115,6 +115,10 @@ class HurriedUserTest : public PageTest {
       const auto dialog = p::ContentDialog::openDialog();
       if (!dialog) return nullptr;
       const auto panel = std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
+      if (!panel || position >= panel->Children().Size()) {
+        ADD_FAILURE() << "the settings dialog lost its panel or child " << position;
+        return nullptr;
+      }
       return panel->Children().GetAt(position);
     };
     auto engine = [this] { return engines.back(); };
@@ -165,7 +169,10 @@ class HurriedUserTest : public PageTest {
         {"media control press", 12,
          [&bus, chance] {
            static constexpr Button buttons[] = {Button::Play, Button::Pause, Button::Next, Button::Previous, Button::Stop};
+           // Handed over to the UI thread before the next step, whatever that step is, so that the
+           // presses reach the page in the order of the script and a seed replays exactly.
            bus.press(buttons[chance(5)]);
+           bus.drain();
            return true;
          }},
         {"chapter opened", 6, [engine] { return engine()->finishOpening(), true; }},
@@ -173,18 +180,16 @@ class HurriedUserTest : public PageTest {
         {"chapter failed", 2, [engine] { return engine()->fail("the server answered 500"), true; }},
         {"buffering", 2, [engine, chance] { return engine()->setBuffering(chance(2) == 0), true; }},
         {"time passes", 22,
-         [this, &bus, chance] {
+         [this, chance] {
            // Mostly short waits, so that actions land inside the 100 ms steps of a rebuild.
            const int kind = chance(10);
            const int most = kind < 5 ? 120 : kind < 8 ? 400 : 1500;
-           bus.drain();  // presses reach the UI thread in the order of the script
            advance(chance(most + 1));
            return true;
          }},
         {"pause with a look", 2,
-         [this, &page, &bus] {
+         [this, &page] {
            // Any pause is an end of input: the last rebuild ends within 300 ms.
-           bus.drain();
            clock->runPending();
            advance(300);
            expectEachHandlerAttachedOnce(page);
@@ -207,8 +212,8 @@ class HurriedUserTest : public PageTest {
     installed.reset();
     clock.reset();  // drops the old page's queued work first
     page_.reset();
-    clock = std::make_unique<p::VirtualClockDispatcher>();
-    installed = std::make_unique<p::ScopedDispatcher>(*clock);
+    clock = std::make_unique<fakes::VirtualClockDispatcher>();
+    reinstall();
     return start();
   }
 

@@ -20,8 +20,17 @@ TEST_F(PageTest, FirstStartGuessesTheEditionAndPreparesChapterOneOfBookForty) {
   EXPECT_EQ(stored("audioSpeed"), "5");
   EXPECT_EQ(stored("loadNextChapter"), "No");
   EXPECT_EQ(Probe::userLang(page), "German (Germany)");
+  ASSERT_TRUE(bible_Language::current_Language);
   EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "German");
   EXPECT_EQ(Probe::submit(page).Text(), bible_Language::current_Language->get_submitText().str());
+  // The offered editions by index; slot 0 and the slots after 54 stay empty.
+  const auto& offered = Probe::languageList(page);
+  for (std::size_t index = 0; index < offered.size(); ++index) {
+    if (index >= 1 && index <= 54)
+      EXPECT_EQ(offered[index], offeredEditions[index - 1].key) << index;
+    else
+      EXPECT_TRUE(offered[index].is_null()) << index;
+  }
   // Nothing plays and nothing is loaded while the page starts.
   EXPECT_FALSE(Probe::player(page).Source());
   EXPECT_EQ(Probe::editions(page).Items().Size(), 0u);
@@ -74,6 +83,7 @@ TEST_F(PageTest, RestoresTheStoredChoiceAndCorrectsAChapterBeyondItsBook) {
   MainPage& page = start();
   EXPECT_EQ(stored("currentChapter"), "1");
   advance(1000);
+  ASSERT_TRUE(Probe::player(page).Source());
   EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(), "https://audio.test:81/Harkwell/englishkj/matthew/001.mp3");
   EXPECT_EQ(Probe::books(page).Items().Size(), 66u);
   EXPECT_EQ(Probe::books(page).SelectedIndex(), 39);
@@ -92,11 +102,30 @@ TEST_F(PageTest, UnusableStoredValuesCountAsMissing) {
   EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
 
-TEST_F(PageTest, NoPreferredLanguageGuessesGerman) {
-  userLanguage.clear();  // no locale variable names a language: the platform reports en-US
-  MainPage& page = start();
-  EXPECT_EQ(Probe::userLang(page), "English (United States)");
-  EXPECT_EQ(stored("currentBibleInUse"), "52");
+// The first start's guess when the user names no language or one that cannot be read: the platform
+// reports American English when no locale variable names a language, so the guess is English KJ;
+// only a first language whose name cannot be looked up leaves "German", and its edition.
+TEST_F(PageTest, FirstStartWithoutAReadableLanguage) {
+  struct Case {
+    const char* locale;
+    const char* userLang;
+    const char* edition;
+  };
+  const Case cases[] = {
+      {"", "English (United States)", "52"},
+      {"C.UTF-8", "English (United States)", "52"},
+      {"_DE.UTF-8", "German", "21"},  // "-DE" is no language tag
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("LANG=") + c.locale);
+    page_.reset();
+    settings = std::make_shared<p::MemorySettingsBacking>();
+    userLanguage = c.locale;
+    reinstall();
+    MainPage& page = start();
+    EXPECT_EQ(Probe::userLang(page), c.userLang);
+    EXPECT_EQ(stored("currentBibleInUse"), c.edition);
+  }
 }
 
 TEST_F(PageTest, ARaiseToBookFortyComesWithTheListsForANewTestamentEdition) {
@@ -178,6 +207,7 @@ TEST_F(PageTest, PlayLoadsTheChosenChapterAtTheStoredSpeed) {
   EXPECT_FALSE(Probe::player(page).Source());  // silent at once
   EXPECT_TRUE(Probe::player(page).AutoPlay());
   advance(1000);
+  ASSERT_TRUE(Probe::player(page).Source());
   EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(), "https://audio.test:81/Harkwell/hindi/john/003.mp3");
   engine().finishOpening();
   EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
@@ -209,17 +239,25 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
     std::int32_t chapter;
     std::optional<std::int32_t> next;
   };
-  const Case cases[] = {{"Yes", 3, 4}, {"Yes", 28, 1}, {"No", 3, std::nullopt}, {"yes", 3, std::nullopt}};
+  // Only "Yes" itself advances, read when the chapter ends; the start replaces any other text by
+  // "No", so the setting is stored while the chapter plays, where the start does not see it.
+  const Case cases[] = {{"Yes", 3, 4},
+                        {"Yes", 28, 1},
+                        {"No", 3, std::nullopt},
+                        {"yes", 3, std::nullopt},
+                        {"YES", 3, std::nullopt},
+                        {"Yes ", 3, std::nullopt}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.advanceSetting) + " " + std::to_string(c.chapter));
+    SCOPED_TRACE("\"" + std::string(c.advanceSetting) + "\" " + std::to_string(c.chapter));
     page_.reset();
-    storeChoice(values(), 52, 40, c.chapter, std::string("5"), c.advanceSetting);
+    storeChoice(values(), 52, 40, c.chapter);
     MainPage& page = start();
     advance(1000);
     engine().finishOpening();
     buttonWithConnection(page, 94)->RaiseClick();
     advance(1000);
     engine().finishOpening();
+    values().Insert("loadNextChapter", std::string(c.advanceSetting));
     engine().finishPlaying();
     if (!c.next) {
       EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(c.chapter));
@@ -228,6 +266,7 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
     EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(*c.next));
     EXPECT_EQ(stored("currentBook"), "40");
     advance(1000);
+    ASSERT_TRUE(Probe::player(page).Source());
     EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(),
               "https://audio.test:81/Harkwell/englishkj/matthew/" + chapterText(*c.next) + ".mp3");
   }

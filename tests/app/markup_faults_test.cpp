@@ -206,8 +206,9 @@ TEST_F(MarkupFaultsTest, AMissingPictureLeavesAGapAndTheSlideshowGoesOn) {
   // Loads each picture the page shows, as the window does, and notes the ones the package lacks.
   std::vector<std::string> shown;
   p::Image& picture = Probe::picture(page);
-  picture.PropertyChanged += [&shown, &picture](p::DependencyObject&, std::string_view property) {
-    if (property != "Source") return;
+  picture.PropertyChanged += [&shown, &picture](p::DependencyObject&, p::Property property) {
+    if (property != p::Property::Source) return;
+    ASSERT_TRUE(picture.Source()) << "the picture was cleared";
     const std::string address = picture.Source()->UriSource().AbsoluteUri();
     try {
       (void)p::Package::Current().read(picture.Source()->UriSource());

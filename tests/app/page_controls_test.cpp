@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "editions_table.hpp"
 #include "page_fixture.hpp"
@@ -136,6 +140,7 @@ TEST_F(ControlsTest, TheSlideshowCyclesThroughTenPictures) {
     MainPage& page = startAt(52, 40, 1);
     EXPECT_EQ(Probe::fadeIn(page).Duration(), p::Milliseconds{30'000});
     EXPECT_EQ(Probe::fadeOut(page).Duration(), p::Milliseconds{200});
+    ASSERT_TRUE(Probe::picture(page).Source());
     const std::string shownFirst = Probe::picture(page).Source()->UriSource().AbsoluteUri();
     EXPECT_GE(Probe::imageCount(page), 1);
     EXPECT_LE(Probe::imageCount(page), 9);
@@ -145,6 +150,7 @@ TEST_F(ControlsTest, TheSlideshowCyclesThroughTenPictures) {
     std::vector<std::string> shown;
     for (int cycle = 0; cycle < 3; ++cycle) {
       advance(30'200);  // one fade in and one fade out
+      ASSERT_TRUE(Probe::picture(page).Source()) << "cycle " << cycle;
       shown.push_back(Probe::picture(page).Source()->UriSource().AbsoluteUri());
     }
     const std::vector<std::string> expected =
@@ -174,6 +180,7 @@ TEST_F(ControlsTest, TheSettingsDialogShowsTheStoredChoiceWithoutStoringIt) {
     auto caption = std::dynamic_pointer_cast<p::TextBlock>(panel->Children().GetAt(0));
     auto slider = std::dynamic_pointer_cast<p::Slider>(panel->Children().GetAt(1));
     auto box = std::dynamic_pointer_cast<p::CheckBox>(panel->Children().GetAt(3));
+    ASSERT_TRUE(caption && slider && box) << "the dialog holds a caption, a slider, a caption and a check box";
     EXPECT_EQ(caption->Text(), bible_Language::current_Language->get_audioSpeedRateText().str());
     EXPECT_EQ(slider->Value(), 3);
     EXPECT_EQ(box->IsChecked(), std::string(advanceSetting) == "Yes");
@@ -195,16 +202,41 @@ TEST_F(ControlsTest, TheSettingsDialogShowsTheStoredChoiceWithoutStoringIt) {
   }
 }
 
+// The application's fixed addresses, as a deployment sets them in fixed_values.hpp; written out
+// here so that a changed or mangled value shows.
+constexpr const char* kReviewAddress = "ms-windows-store://review/?ProductId=9SNVL0PLAYER";
+constexpr const char* kWebSite = "https://sonavel.example";
+constexpr const char* kFeedbackAddress = "feedback@sonavel.example";
+
+// Sets an application-wide value for one test and puts the old one back.
+class ValueGuard final {
+ public:
+  ValueGuard(std::string& value, std::string replacement) : value_(value), saved_(std::exchange(value, replacement)) {}
+  ~ValueGuard() { value_ = saved_; }
+  ValueGuard(const ValueGuard&) = delete;
+  ValueGuard& operator=(const ValueGuard&) = delete;
+
+ private:
+  std::string& value_;
+  std::string saved_;
+};
+
 TEST_F(ControlsTest, LinksOpenTheReviewPageAndTheWebSite) {
   MainPage& page = startAt(52, 40, 1);
   buttonWithConnection(page, 87)->RaiseClick();
   buttonWithConnection(page, 90)->RaiseClick();
-  clock->runPending();
-  EXPECT_EQ(launcher->launched, (std::vector<std::string>{"ms-windows-store://review/?ProductId=" + App::storeLink,
-                                                          "https://sonavel.example"}));
+  buttonWithConnection(page, 90)->RaiseClick();  // a second press launches again at once
+  EXPECT_EQ(launcher->launched, (std::vector<std::string>{kReviewAddress, kWebSite, kWebSite}));
+  {
+    // The product id is read at each press; an empty one launches the bare prefix all the same.
+    const ValueGuard noId(App::storeLink, "");
+    buttonWithConnection(page, 87)->RaiseClick();
+  }
+  EXPECT_EQ(launcher->launched.back(), "ms-windows-store://review/?ProductId=");
   launcher->answer = false;  // a refused launch changes and shows nothing
   buttonWithConnection(page, 90)->RaiseClick();
   clock->runPending();
+  EXPECT_EQ(launcher->launched.size(), 5u);
   EXPECT_TRUE(p::MessageDialog::openDialogs().empty());
   EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
@@ -216,17 +248,29 @@ TEST_F(ControlsTest, FeedbackDraftsAnEmailOrShowsTheAddressOnAConsole) {
   ASSERT_EQ(launcher->composed.size(), 1u);
   EXPECT_EQ(launcher->composed[0].Subject, "W11: Harkwell");
   ASSERT_EQ(launcher->composed[0].To.size(), 1u);
-  EXPECT_EQ(launcher->composed[0].To[0].Address, App::emailAddress);
+  EXPECT_EQ(launcher->composed[0].To[0].Address, kFeedbackAddress);
+  EXPECT_TRUE(launcher->composed[0].To[0].Name.empty());
   EXPECT_TRUE(launcher->composed[0].Body.empty());
 
   App::isXBox = true;
   buttonWithConnection(page, 86)->RaiseClick();
   auto boxes = p::MessageDialog::openDialogs();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0]->Content(), App::emailAddress);
+  EXPECT_EQ(boxes[0]->Content(), kFeedbackAddress);
+  EXPECT_TRUE(boxes[0]->Title().empty());
   boxes[0]->Close();
   clock->runPending();
   EXPECT_EQ(launcher->composed.size(), 1u);
+  {
+    // The address is read at each press.
+    const ValueGuard other(App::emailAddress, "other@sonavel.example");
+    buttonWithConnection(page, 86)->RaiseClick();
+  }
+  boxes = p::MessageDialog::openDialogs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Content(), "other@sonavel.example");
+  boxes[0]->Close();
+  clock->runPending();
 }
 
 TEST_F(ControlsTest, FullScreenToggles) {
@@ -248,6 +292,49 @@ TEST_F(ControlsTest, AConsoleLayoutHidesFullScreenAndMovesThePlayer) {
   EXPECT_EQ(Probe::player(page).Height(), 115);
   EXPECT_EQ(Probe::player(page).Width(), 500);
   EXPECT_EQ(Probe::settings(page).Margin(), (p::Thickness{10, 90, 0, 0}));
+}
+
+// A page let go while its runs wait (the window closed during a rebuild, a load, a press, a dialog):
+// each run that uses the page holds it until the run ends, and the runs go on as they would have.
+// Under AddressSanitizer a run that reached a freed page is reported.
+TEST_F(ControlsTest, APageLetGoLivesUntilItsWaitingRunsEnd) {
+  MainPage& page = startAt(52, 40, 3);
+  engine().finishOpening();
+  pick(Probe::editions(page), 0);                // a rebuild of the lists: three pauses
+  buttonWithConnection(page, 94)->RaiseClick();  // a load: a pause of a second
+  std::thread bus([] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(Button::Next); });
+  bus.join();                                // a press handed to the UI thread, not yet carried out
+  Probe::settings(page).RaiseClick();        // the settings dialog, waiting to be closed
+  engine().fail("the server answered 500");  // a message box, waiting to be closed
+  const std::weak_ptr<MainPage> watched = page_;
+  page_.reset();
+  EXPECT_FALSE(watched.expired()) << "the page went while its runs were waiting";
+
+  advance(2000);
+  EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(4)) << "the press was not carried out";
+  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "RussianSynodal");
+  ASSERT_FALSE(watched.expired()) << "the dialogs still wait on the page";
+  EXPECT_EQ(source(*watched.lock()), "https://audio.test:81/Harkwell/russiansynodal/matthew/004.mp3");
+  ASSERT_TRUE(p::ContentDialog::openDialog());
+  p::ContentDialog::openDialog()->Hide();
+  for (const auto& box : p::MessageDialog::openDialogs()) box->Close();
+  clock->runPending();
+  EXPECT_TRUE(watched.expired()) << "the page outlived its last run";
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+// A page let go before the runs that its construction started have first resumed: it has no owner
+// for them to hold before its constructor returns, so they end there, touching nothing of it (the
+// rebuild stores no raise of the book to the German edition's first book).
+TEST_F(ControlsTest, APageLetGoAtOnceEndsTheRunsItsConstructionStarted) {
+  values().Insert("currentBibleInUse", 52);
+  MainPage& page = start();
+  const void* neutralButton = &Probe::focusTarget(page);
+  page_.reset();
+  advance(2000);
+  // The focus move due after 100 ms would have reached the freed button.
+  EXPECT_NE(p::Control::focusedControl(), neutralButton);
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
 
 TEST_F(ControlsTest, FocusMovesToTheNeutralButtonAfterStart) {

@@ -21,36 +21,42 @@ std::shared_ptr<p::Button> buttonWithConnection(p::Page& page, std::int32_t id) 
 
 PageTest::PageTest() {
   registerPackageFiles();
-  p::ApplicationData::Current().setLocalSettingsBacking(settings);
-  p::MediaElement::setEngineFactory([this] {
-    engines.push_back(std::make_shared<p::ScriptedMediaEngine>());
-    return engines.back();
-  });
-  p::SystemMediaTransportControls::GetForCurrentView().reset();
-  p::Launcher::setBackend(launcher);
-  p::EmailManager::setBackend(launcher);
-  p::ApplicationView::GetForCurrentView().setBackend(view);
-  p::GlobalizationPreferences::setEnvironmentReader([this](const char* name) -> std::optional<std::string> {
-    if (std::string(name) == "LANG" && !userLanguage.empty()) return userLanguage;
-    return std::nullopt;
-  });
-  p::setUnhandledErrorHandler([this](std::string_view method, std::exception_ptr error) {
-    unhandled.push_back(std::string(method) + ": " + p::describeException(error));
-  });
   App::isXBox = false;
   App::audioHost = "audio.test";
   tirsel::bible_Language::current_Language.reset();
+  reinstall();
 }
 
 PageTest::~PageTest() {
   installed.reset();
   clock.reset();
   page_.reset();
-  p::setUnhandledErrorHandler(nullptr);
-  p::GlobalizationPreferences::setEnvironmentReader(nullptr);
-  p::MediaElement::setEngineFactory(nullptr);
-  p::Window::Current().reset();
+  App::isXBox = false;
+  App::audioHost = fixed::defaultAudioHost;
   tirsel::bible_Language::current_Language.reset();
+}
+
+void PageTest::reinstall() {
+  installed.reset();
+  p::Backends backends = fakes::recordingBackends(*clock);
+  backends.mediaEngines = [this] {
+    engines.push_back(std::make_shared<fakes::ScriptedMediaEngine>());
+    return engines.back();
+  };
+  backends.view = view;
+  backends.displayRequest = displayRequest;
+  backends.deviceFamily = deviceFamily;
+  backends.launcher = launcher;
+  backends.email = launcher;
+  backends.localSettings = settings;
+  backends.environment = [this](const char* name) -> std::optional<std::string> {
+    if (std::string(name) == "LANG" && !userLanguage.empty()) return userLanguage;
+    return std::nullopt;
+  };
+  backends.unhandledErrors = [this](std::string_view method, std::exception_ptr error) {
+    unhandled.push_back(std::string(method) + ": " + p::describeException(error));
+  };
+  installed.emplace(std::move(backends));
 }
 
 MainPage& PageTest::start() {

@@ -1,5 +1,6 @@
 // A player page on the virtual clock: in-memory settings, a scripted media engine, recording
-// services, the compiled-in markup. Tests reach the page's state through MainPageProbe.
+// services, the compiled-in markup, all installed as the platform's backends for the test and
+// torn down after it. Tests reach the page's state through MainPageProbe.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +13,13 @@
 #include "App.hpp"
 #include "MainPage.hpp"
 #include "package_files.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 
 namespace Sonavel {
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 
 struct MainPageProbe {
   static p::ComboBox& editions(MainPage& page) { return *page.languageComboBox; }
@@ -43,6 +47,8 @@ struct MainPageProbe {
 // The buttons of the markup that the page reaches only through their clicks.
 std::shared_ptr<p::Button> buttonWithConnection(p::Page& page, std::int32_t id);
 
+// Installs the backends below for the test; its end restores everything the test changed, the
+// application's values included.
 class PageTest : public ::testing::Test {
  protected:
   PageTest();
@@ -50,25 +56,32 @@ class PageTest : public ::testing::Test {
 
   // Builds the page, as the application does on its first launch.
   MainPage& start();
+  // Installs the backends anew, on the clock and the settings the fixture holds now (a restart,
+  // another settings store); no page may be alive.
+  void reinstall();
   p::PropertySet& values() { return p::ApplicationData::Current().LocalSettings().Values(); }
   std::string stored(const std::string& key);
   void advance(int milliseconds) { clock->advance(p::Milliseconds{milliseconds}); }
-  p::ScriptedMediaEngine& engine() { return *engines.back(); }
+  fakes::ScriptedMediaEngine& engine() { return *engines.back(); }
   // The selected entry's text of a list, or "" when none is selected.
   static std::string selectedText(p::ComboBox& list);
   // Picks an entry as the user does.
   static void pick(p::ComboBox& list, std::int32_t position) { list.SelectedIndex(position); }
 
+  // The LANG that the environment reader reports (none when empty); no other variable is set.
   std::string userLanguage = "de_DE.UTF-8";
-  std::shared_ptr<p::MemorySettingsBacking> settings = std::make_shared<p::MemorySettingsBacking>();
-  std::shared_ptr<p::RecordingLauncher> launcher = std::make_shared<p::RecordingLauncher>();
-  std::shared_ptr<p::RecordingView> view = std::make_shared<p::RecordingView>();
-  std::vector<std::shared_ptr<p::ScriptedMediaEngine>> engines;
+  std::shared_ptr<p::SettingsBacking> settings = std::make_shared<p::MemorySettingsBacking>();
+  std::shared_ptr<fakes::RecordingLauncher> launcher = std::make_shared<fakes::RecordingLauncher>();
+  std::shared_ptr<fakes::RecordingView> view = std::make_shared<fakes::RecordingView>();
+  std::shared_ptr<p::DisplayRequestBackend> displayRequest = std::make_shared<fakes::RecordingDisplayRequest>();
+  std::string deviceFamily = "Linux.Desktop";
+  // Every engine the page made, the newest last.
+  std::vector<std::shared_ptr<fakes::ScriptedMediaEngine>> engines;
+  std::vector<std::string> unhandled;
   std::shared_ptr<MainPage> page_;
   // Declared after page_: destroyed first, so that no queued work outlives the page.
-  std::unique_ptr<p::VirtualClockDispatcher> clock = std::make_unique<p::VirtualClockDispatcher>();
-  std::unique_ptr<p::ScopedDispatcher> installed = std::make_unique<p::ScopedDispatcher>(*clock);
-  std::vector<std::string> unhandled;
+  std::unique_ptr<fakes::VirtualClockDispatcher> clock = std::make_unique<fakes::VirtualClockDispatcher>();
+  std::optional<p::ScopedBackends> installed;
 };
 
 }  // namespace Sonavel

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,16 @@ class StoredDataTest : public PageTest {
                                           &choice.advance};
       for (std::size_t k = 0; k < 5; ++k) store.write(kKeys[k], *values[k]);
     }
-    p::ApplicationData::Current().setLocalSettingsBacking(p::openSettings(file));
+    settings = p::openSettings(file);
+    reinstall();
+  }
+
+  // The five values as stored, kind and all, read from the file by a second opener.
+  std::vector<std::optional<p::PropertyValue>> valuesInFile() {
+    p::SqliteSettingsBacking reader(file);
+    std::vector<std::optional<p::PropertyValue>> values;
+    for (const char* key : kKeys) values.push_back(reader.read(key));
+    return values;
   }
 
   // The five values in their text form, read from the file by a second opener.
@@ -172,7 +183,8 @@ TEST_F(StoredDataTest, DamagedFileStartsOnDefaultsAndKeepsTheNextPick) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << "currentBibleInUse=23\n";
   ::testing::internal::CaptureStderr();
-  p::ApplicationData::Current().setLocalSettingsBacking(p::openSettings(file));
+  settings = p::openSettings(file);
+  reinstall();
   const std::string opening = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(opening.find("moved to"), std::string::npos) << opening;
 
@@ -181,6 +193,94 @@ TEST_F(StoredDataTest, DamagedFileStartsOnDefaultsAndKeepsTheNextPick) {
   EXPECT_EQ(inFile(), (std::vector<std::string>{"52", "40", "1", "5", "No"}));
   pick(Probe::chapters(*page_), 4);
   EXPECT_EQ(inFile()[2], "5");
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+// Each writer writes the one form it always has: text at the first start and for the page's own
+// corrections, a 32-bit integer from the lists and the transport controls, a double from the speed
+// slider, the text "Yes" or "No" from the check box.
+TEST_F(StoredDataTest, EveryWriterWritesItsOwnForm) {
+  MainPage& page = start();
+  advance(1000);
+  // Opens the settings dialog, does `act` with its slider and check box, and closes it.
+  const auto inDialog = [&page](const std::function<void(p::Slider&, p::CheckBox&)>& act) {
+    Probe::settings(page).RaiseClick();
+    auto dialog = p::ContentDialog::openDialog();
+    ASSERT_TRUE(dialog);
+    auto panel = std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
+    act(*std::dynamic_pointer_cast<p::Slider>(panel->Children().GetAt(1)),
+        *std::dynamic_pointer_cast<p::CheckBox>(panel->Children().GetAt(3)));
+    dialog->Hide();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* key;
+    p::PropertyValue form;
+  };
+  const Step steps[] = {
+      {"first start", [] {}, "currentBibleInUse", std::string("52")},
+      {"first start", [] {}, "currentBook", std::string("40")},
+      {"first start", [] {}, "currentChapter", std::string("1")},
+      {"first start", [] {}, "audioSpeed", std::string("5")},
+      {"first start", [] {}, "loadNextChapter", std::string("No")},
+      {"chapter list", [&] { pick(Probe::chapters(page), 27); }, "currentChapter", std::int32_t{28}},
+      {"book list", [&] { pick(Probe::books(page), 18); }, "currentBook", std::int32_t{19}},
+      {"next press",
+       [&] {
+         p::SystemMediaTransportControls::GetForCurrentView().PressButton(p::SystemMediaTransportControlsButton::Next);
+       },
+       "currentChapter", std::int32_t{29}},
+      {"speed slider", [&] { inDialog([](p::Slider& slider, p::CheckBox&) { slider.Value(7); }); }, "audioSpeed", 7.0},
+      {"check box", [&] { inDialog([](p::Slider&, p::CheckBox& box) { box.Toggle(); }); }, "loadNextChapter",
+       std::string("Yes")},
+      {"edition list", [&] { pick(Probe::editions(page), 20); }, "currentBibleInUse", std::int32_t{21}},
+      // The German edition holds the New Testament only: its rebuild raises the book, as text.
+      {"raise to book 40", [] {}, "currentBook", std::string("40")},
+      // Chapter 29 is beyond Matthew's 28: the rebuild starts the book over, as text.
+      {"chapter beyond its book", [] {}, "currentChapter", std::string("1")},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.what) + ": " + step.key);
+    step.act();
+    advance(1000);
+    EXPECT_EQ(values().Lookup(step.key), step.form);
+  }
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+// A settings file that an earlier version of the program wrote (the edition as text from the first
+// start, book and chapter as integers from the lists, the speed as a double from the slider,
+// advance "Yes" from the check box) loads as it is: every choice restored, nothing reported,
+// nothing rewritten.
+TEST_F(StoredDataTest, AFileOfAnEarlierVersionLoadsWithEveryChoice) {
+  fs::create_directories(file.parent_path());
+  fs::copy_file(fs::path(SONAVEL_APP_TEST_DATA) / "earlier_run.sqlite3", file);
+  const std::vector<std::optional<p::PropertyValue>> written = {std::string("52"), std::int32_t{19}, std::int32_t{23},
+                                                                7.0, std::string("Yes")};
+  ASSERT_EQ(valuesInFile(), written) << "the file as that version left it";
+  ::testing::internal::CaptureStderr();
+  settings = p::openSettings(file);
+  reinstall();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+  EXPECT_EQ(startAndSettle(), "");
+  MainPage& page = *page_;
+  EXPECT_EQ(Probe::editions(page).SelectedIndex(), 51);
+  EXPECT_EQ(Probe::books(page).SelectedIndex(), 18);
+  EXPECT_EQ(Probe::chapters(page).SelectedIndex(), 22);
+  EXPECT_DOUBLE_EQ(Probe::player(page).DefaultPlaybackRate(), 1.4);
+  ASSERT_TRUE(Probe::player(page).Source());
+  EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(), "https://audio.test:81/Harkwell/englishkj/psalms/023.mp3");
+  EXPECT_EQ(valuesInFile(), written) << "starting rewrites nothing";
+
+  // Automatic advance is on: the end of the chapter stores the next one, as an integer.
+  engine().finishOpening();
+  buttonWithConnection(page, 94)->RaiseClick();
+  advance(1000);
+  engine().finishOpening();
+  engine().finishPlaying();
+  EXPECT_EQ(valuesInFile()[2], std::optional<p::PropertyValue>(std::int32_t{24}));
   EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
 

@@ -15,13 +15,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,6 +32,8 @@
 
 #include "demo_server_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
@@ -157,71 +158,8 @@ class StallingRelay {
   std::vector<std::thread> workers_;  // joined by the destructor only
 };
 
-struct Reported {
-  enum class Kind { Opened, Buffering, Ended, Failed } kind;
-  std::string message;
-  Clock::time_point at;
-  bool onUiThread = false;
-};
-
-// Records every report of one engine with its time and whether it came on the UI thread.
-class Recorder final : public platform::MediaEngineListener {
- public:
-  explicit Recorder(std::thread::id ui) : ui_(ui) {}
-
-  void engineOpened(std::optional<Milliseconds>) override { add(Reported::Kind::Opened, {}); }
-  void engineBuffering(bool) override { add(Reported::Kind::Buffering, {}); }
-  void engineEnded() override { add(Reported::Kind::Ended, {}); }
-  void engineFailed(std::string message) override { add(Reported::Kind::Failed, std::move(message)); }
-
-  // The `nth` (from 1) report of `kind`, waiting until `deadline` for it.
-  std::optional<Reported> waitFor(Reported::Kind kind, Clock::time_point deadline, int nth = 1) {
-    std::unique_lock lock(mutex_);
-    std::optional<Reported> result;
-    changed_.wait_until(lock, deadline, [&] {
-      int seen = 0;
-      for (const auto& report : reports_)
-        if (report.kind == kind && ++seen == nth) {
-          result = report;
-          return true;
-        }
-      return false;
-    });
-    return result;
-  }
-
-  std::vector<Reported> all() {
-    std::lock_guard lock(mutex_);
-    return reports_;
-  }
-
-  int count(Reported::Kind kind) {
-    int n = 0;
-    for (const auto& report : all()) n += report.kind == kind ? 1 : 0;
-    return n;
-  }
-
-  std::string failures() {
-    std::string text;
-    for (const auto& report : all())
-      if (report.kind == Reported::Kind::Failed) text += "failed: " + report.message + "\n";
-    return text;
-  }
-
- private:
-  void add(Reported::Kind kind, std::string message) {
-    {
-      std::lock_guard lock(mutex_);
-      reports_.push_back({kind, std::move(message), Clock::now(), std::this_thread::get_id() == ui_});
-    }
-    changed_.notify_all();
-  }
-
-  std::thread::id ui_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Reported> reports_;
-};
+using Reported = fakes::EngineReport;
+using Recorder = fakes::RecordingEngineListener;
 
 // Measures how late work posted to the UI thread runs, posting a task every 100 ms while it is alive.
 class UiLatencyProbe {
@@ -305,7 +243,7 @@ class GstFaults : public testing::Test {
 
   void SetUp() override {
     if (!server_ || !stranger_) GTEST_SKIP() << "no demo audio server: " << problem_;
-    scope_.emplace(ui_);
+    scope_.emplace(fakes::recordingBackends(ui_));
     uiThread_ = std::thread([this] { ui_.run(); });
   }
 
@@ -342,7 +280,7 @@ class GstFaults : public testing::Test {
   static inline std::unique_ptr<DemoServer> stranger_;
   static inline std::string problem_;
   platform::ThreadDispatcher ui_;
-  std::optional<platform::ScopedDispatcher> scope_;
+  std::optional<platform::ScopedBackends> scope_;
   std::thread uiThread_;
   std::vector<std::unique_ptr<Recorder>> recorders_;  // outlive the engines
   std::vector<std::shared_ptr<platform::MediaEngine>> engines_;

@@ -10,12 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -25,6 +23,8 @@
 
 #include "demo_server_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
@@ -57,78 +57,7 @@ int closedPort() {
   return ntohs(address.sin_port);
 }
 
-struct Reported {
-  enum class Kind { Opened, Buffering, Ended, Failed } kind;
-  std::optional<Milliseconds> duration;
-  bool buffering = false;
-  std::string message;
-  Clock::time_point at;
-  bool onUiThread = false;
-};
-
-// Records every report with its time and whether it came on the UI thread.
-class Recorder final : public platform::MediaEngineListener {
- public:
-  void setUiThread(std::thread::id id) { ui_ = id; }
-
-  void engineOpened(std::optional<Milliseconds> duration) override {
-    add({Reported::Kind::Opened, duration, false, {}, Clock::now(), false});
-  }
-  void engineBuffering(bool buffering) override {
-    add({Reported::Kind::Buffering, std::nullopt, buffering, {}, Clock::now(), false});
-  }
-  void engineEnded() override { add({Reported::Kind::Ended, std::nullopt, false, {}, Clock::now(), false}); }
-  void engineFailed(std::string message) override {
-    add({Reported::Kind::Failed, std::nullopt, false, std::move(message), Clock::now(), false});
-  }
-
-  // The `nth` (from 1) report of `kind`, waiting up to `timeout` for it.
-  std::optional<Reported> waitFor(Reported::Kind kind, std::chrono::milliseconds timeout, int nth = 1) {
-    std::unique_lock lock(mutex_);
-    std::optional<Reported> result;
-    changed_.wait_for(lock, timeout, [&] {
-      int seen = 0;
-      for (const auto& report : reports_)
-        if (report.kind == kind && ++seen == nth) {
-          result = report;
-          return true;
-        }
-      return false;
-    });
-    return result;
-  }
-
-  std::vector<Reported> all() {
-    std::lock_guard lock(mutex_);
-    return reports_;
-  }
-
-  void clear() {
-    std::lock_guard lock(mutex_);
-    reports_.clear();
-  }
-
-  int count(Reported::Kind kind) {
-    int n = 0;
-    for (const auto& report : all()) n += report.kind == kind ? 1 : 0;
-    return n;
-  }
-
- private:
-  void add(Reported report) {
-    report.onUiThread = std::this_thread::get_id() == ui_;
-    {
-      std::lock_guard lock(mutex_);
-      reports_.push_back(std::move(report));
-    }
-    changed_.notify_all();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Reported> reports_;
-  std::thread::id ui_;
-};
+using Reported = fakes::EngineReport;
 
 class GstMediaEngine : public testing::Test {
  protected:
@@ -144,7 +73,7 @@ class GstMediaEngine : public testing::Test {
 
   void SetUp() override {
     if (!server_) GTEST_SKIP() << "no demo audio server: " << problem_;
-    scope_.emplace(ui_);
+    scope_.emplace(fakes::recordingBackends(ui_));
     uiThread_ = std::thread([this] { ui_.run(); });
     recorder_.setUiThread(onUi([] { return std::this_thread::get_id(); }));
   }
@@ -202,19 +131,14 @@ class GstMediaEngine : public testing::Test {
     if (!opened || !opened->duration) return Milliseconds{0};
     return *opened->duration;
   }
-  std::string failures() {
-    std::string text;
-    for (const auto& report : recorder_.all())
-      if (report.kind == Reported::Kind::Failed) text += "failed: " + report.message + "\n";
-    return text;
-  }
+  std::string failures() { return recorder_.failures(); }
 
   static inline std::unique_ptr<DemoServer> server_;
   static inline std::string problem_;
   platform::ThreadDispatcher ui_;
-  std::optional<platform::ScopedDispatcher> scope_;
+  std::optional<platform::ScopedBackends> scope_;
   std::thread uiThread_;
-  Recorder recorder_;  // outlives the engine, which the UI thread destroys in TearDown
+  fakes::RecordingEngineListener recorder_;  // outlives the engine, which the UI thread destroys in TearDown
   std::shared_ptr<platform::MediaEngine> engine_;
 };
 
@@ -286,15 +210,32 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
 
   onUi([&] { engine_->stop(); });
   EXPECT_LE(positionWhen([](Milliseconds p) { return p <= 100ms; }), 100ms) << "stop goes back to the beginning";
+  // Stopped, a seek reads as its target at once; stopped again while it is on its way, 0.
+  Milliseconds afterStop{-1};
+  Milliseconds stoppedAgain{-1};
+  onUi([&] {
+    engine_->seek(2000ms);
+    afterStop = engine_->position();
+    engine_->stop();
+    stoppedAgain = engine_->position();
+  });
+  EXPECT_EQ(afterStop, 2000ms);
+  EXPECT_EQ(stoppedAgain, 0ms);
+  play(1.0);
+  EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms; }), 1500ms) << "played after a stop, it starts over";
 
-  // Seeks one right after another, before the pipeline has got anywhere: the last one counts.
+  // Seeks one right after another, before the pipeline has got anywhere: the last one counts, and
+  // playing goes on from there.
+  const auto seeking = Clock::now();
   onUi([&] {
     engine_->seek(1000ms);
     engine_->seek(2000ms);
     engine_->seek(duration - 1500ms);
   });
   std::this_thread::sleep_for(1s);
-  EXPECT_NEAR(static_cast<double>(position().count()), static_cast<double>((duration - 1500ms).count()), 200.0);
+  const Milliseconds last = position();
+  EXPECT_GE(last, duration - 1500ms - 200ms);
+  EXPECT_LE(last, duration - 1500ms + std::chrono::duration_cast<Milliseconds>(Clock::now() - seeking) + 200ms);
 
   // Played to the end, then played again: it starts over.
   const auto played = Clock::now();
@@ -305,6 +246,50 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
   play(1.0);
   EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms && p < 2000ms; }), 2000ms);
   EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();
+}
+
+// Open descriptors of this process.
+int openDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// The demo server's log lines for requests of `path` ("127.0.0.1:PORT GET /path 200 BYTES").
+int requestsLogged(const DemoServer& server, const std::string& path) {
+  std::ifstream in(server.folder() / "server.log");
+  int count = 0;
+  for (std::string line; std::getline(in, line);) count += line.find(" GET " + path + " ") != std::string::npos;
+  return count;
+}
+
+TEST_F(GstMediaEngine, ChangingChaptersLeavesNothingOpenAndAsksNothingMoreOfTheOldOne) {
+  makeEngine(trustingServer());
+  const std::vector<std::string> chapters = {"/Harkwell/englishkj/john/001.mp3", "/Harkwell/englishkj/john/002.mp3"};
+  int settled = 0;
+  constexpr int kCycles = 6;
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    SCOPED_TRACE("cycle " + std::to_string(cycle));
+    const std::string& chapter = chapters[cycle % 2];
+    recorder_.clear();
+    open(server_->url(chapter));
+    ASSERT_TRUE(recorder_.waitFor(Reported::Kind::Opened, 15s).has_value()) << failures();
+    play(1.0);
+    positionWhen([](Milliseconds p) { return p >= 300ms; });
+    // What the page does on a press of next: stop, drop the source, load the new one.
+    const int asked = requestsLogged(*server_, chapter);
+    onUi([&] {
+      engine_->stop();
+      engine_->close();
+    });
+    std::this_thread::sleep_for(300ms);  // a request made by the stop would be logged by now
+    EXPECT_EQ(requestsLogged(*server_, chapter), asked) << "the old chapter was requested again after the press";
+    // The first cycle loads the plugins and starts the shared threads; every later one must give
+    // back all it took.
+    if (cycle == 0) settled = openDescriptors();
+  }
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(openDescriptors(), settled) << "descriptors left open by " << kCycles - 1 << " closed pipelines";
 }
 
 struct FailureCase {

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -21,11 +22,14 @@
 
 #include "mpris_test_support.hpp"
 #include "sonavel/desktop/mpris_service.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/transport.hpp"
 
 namespace {
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 namespace d = sonavel::desktop;
 using Button = p::SystemMediaTransportControlsButton;
 using Status = p::MediaPlaybackStatus;
@@ -72,6 +76,7 @@ class MprisTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    installed.reset();
     controls.reset();
     service.reset();
     QDBusConnection::disconnectFromBus(watcherName);
@@ -82,7 +87,14 @@ class MprisTest : public ::testing::Test {
     service = d::MprisService::start(controls, std::move(options));
     ASSERT_TRUE(service->connected());
     ASSERT_EQ(service->busName(), "org.mpris.MediaPlayer2.sonavel");
-    controls.setSink(service);
+    install();
+  }
+
+  // Installs backends whose transport-controls sink is the service.
+  void install() {
+    p::Backends backends = fakes::recordingBackends(clock);
+    backends.transportControls = service;
+    installed.emplace(std::move(backends));
   }
 
   std::vector<std::pair<Button, std::thread::id>> pressesSoFar() {
@@ -140,6 +152,8 @@ class MprisTest : public ::testing::Test {
   static inline std::unique_ptr<d::test::PrivateBus> bus;
   p::SystemMediaTransportControls& controls = p::SystemMediaTransportControls::GetForCurrentView();
   std::shared_ptr<d::MprisService> service;
+  fakes::VirtualClockDispatcher clock;
+  std::optional<p::ScopedBackends> installed;
   QString watcherName;
   QDBusConnection watcher{QString()};
   std::mutex pressMutex;
@@ -470,7 +484,7 @@ TEST_F(MprisTest, ASecondCopyTakesAnInstanceNameAndTheNameIsFreedOnExit) {
     EXPECT_EQ(second->busName(),
               "org.mpris.MediaPlayer2.sonavel.instance" + std::to_string(QCoreApplication::applicationPid()));
   }
-  controls.reset();
+  installed.reset();
   service.reset();
   const auto third = d::MprisService::start(controls, options);
   EXPECT_EQ(third->busName(), "org.mpris.MediaPlayer2.sonavel");
@@ -480,7 +494,7 @@ TEST_F(MprisTest, WithoutAnAddressItJoinsTheSessionBusOfTheEnvironment) {
   // The program's own way in: no address given, DBUS_SESSION_BUS_ADDRESS names the private bus.
   service = d::MprisService::start(controls);
   ASSERT_TRUE(service->connected());
-  controls.setSink(service);
+  install();
   controls.PlaybackStatus(Status::Playing);
   EXPECT_EQ(waitForPlayerctl({QStringLiteral("status")}, QStringLiteral("Playing")), QStringLiteral("Playing"));
 }
@@ -495,7 +509,7 @@ TEST_F(MprisTest, WithoutASessionBusOneLineIsLoggedAndTheModelStillWorks) {
   EXPECT_TRUE(service->busName().empty());
   EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
 
-  controls.setSink(service);
+  install();
   controls.IsPlayEnabled(true);
   controls.PlaybackStatus(Status::Playing);
   controls.DisplayUpdater().MusicProperties().Title = "Genesis 1";

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "qt_test_support.hpp"
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/async.hpp"
+#include "sonavel/platform/backends.hpp"
 
 namespace sonavel::desktop {
 namespace {
@@ -95,14 +97,15 @@ TEST(QtDispatcher, AnEarlierPostFromAnotherThreadMovesTheWakeUpForward) {
 TEST(QtDispatcher, ReportsThrowingWorkAndGoesOn) {
   QtDispatcher dispatcher;
   std::vector<std::string> reports;
-  platform::setUnhandledErrorHandler(
-      [&](std::string_view, std::exception_ptr error) { reports.push_back(platform::describeException(error)); });
+  platform::Backends backends = fakes::recordingBackends(dispatcher);
+  backends.unhandledErrors = [&](std::string_view, std::exception_ptr error) {
+    reports.push_back(platform::describeException(error));
+  };
+  platform::ScopedBackends installed{std::move(backends)};
   bool after = false;
   dispatcher.post([] { throw std::runtime_error("broken work"); });
   dispatcher.post([&] { after = true; });
-  const bool ran = pumpUntil([&] { return after; });
-  platform::setUnhandledErrorHandler(nullptr);
-  ASSERT_TRUE(ran);
+  ASSERT_TRUE(pumpUntil([&] { return after; }));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("broken work"), std::string::npos);
 }
@@ -125,7 +128,7 @@ platform::FireAndForget pauseThenRecord(std::vector<std::string>& steps) {
 
 TEST(QtDispatcher, ResumesAsynchronousMethodsAndRunAsyncFromAnotherThread) {
   QtDispatcher dispatcher;
-  platform::ScopedDispatcher installed(dispatcher);
+  platform::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   std::vector<std::string> steps;
   pauseThenRecord(steps);
   EXPECT_EQ(steps, std::vector<std::string>{"before"});

@@ -22,7 +22,10 @@
 #include <vector>
 
 #include "qt_test_support.hpp"
+#include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/markup.hpp"
 #include "sonavel/platform/media.hpp"
 
@@ -123,7 +126,7 @@ class PageContrast : public ::testing::Test {
       page->lists[i]->Items().Append(item);
       page->lists[i]->SelectedIndex(0);
     }
-    engine = dynamic_cast<p::ScriptedMediaEngine*>(&page->media->engine());
+    engine = dynamic_cast<fakes::ScriptedMediaEngine*>(&page->media->engine());
     ASSERT_NE(engine, nullptr) << "the page's media element has the scripted engine";
     page->media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
     engine->finishOpening(185'000ms);
@@ -149,8 +152,10 @@ class PageContrast : public ::testing::Test {
     return {drawn, bare};
   }
 
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   std::shared_ptr<ProgramPage> page = std::make_shared<ProgramPage>();
-  p::ScriptedMediaEngine* engine = nullptr;
+  fakes::ScriptedMediaEngine* engine = nullptr;
   QtWindowPresenter presenter;
 };
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <chrono>
@@ -27,7 +28,9 @@
 #include "qt_test_support.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/markup.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/services.hpp"
@@ -420,13 +423,16 @@ TEST_F(QtPresenterTest, AClickHandlerMayTakeDownItsOwnButtonAndMayThrow) {
   remove->Click += [&](p::Object&, const p::RoutedEventArgs&) { panel->Children().Clear(); };
   failing->Click += [](p::Object&, const p::RoutedEventArgs&) { throw std::runtime_error("handler failed"); };
   std::vector<std::string> reports;
-  p::setUnhandledErrorHandler(
-      [&](std::string_view, std::exception_ptr error) { reports.push_back(p::describeException(error)); });
+  QtDispatcher dispatcher;
+  p::Backends backends = fakes::recordingBackends(dispatcher);
+  backends.unhandledErrors = [&](std::string_view, std::exception_ptr error) {
+    reports.push_back(p::describeException(error));
+  };
+  p::ScopedBackends installed{std::move(backends)};
 
   widget<QPushButton>(*failing)->click();
   widget<QPushButton>(*remove)->click();
   pumpFor(10ms);
-  p::setUnhandledErrorHandler(nullptr);
 
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("handler failed"), std::string::npos);
@@ -637,7 +643,7 @@ TEST_F(QtPresenterTest, PicturesStretchAsTheirModeSays) {
 
 TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {
   QtDispatcher dispatcher;
-  p::ScopedDispatcher installed(dispatcher);
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/red.png", pngBytes(Qt::red));
   SlideshowPage slides(400ms, 400ms);
   slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
@@ -667,7 +673,7 @@ TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {
 
 TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
   QtDispatcher dispatcher;
-  p::ScopedDispatcher installed(dispatcher);
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/red.png", pngBytes(Qt::red, QSize(640, 480)));
   SlideshowPage slides(30'000ms, 200ms);
   slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
@@ -691,10 +697,86 @@ TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
   slides.enter->Stop();
 }
 
+// Records, for every widget that paints, the part of the window it paints.
+class PaintRecorder final : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+  std::vector<std::pair<QWidget*, QRect>> paints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == window_) {
+      const QRect area = static_cast<QPaintEvent*>(event)->rect();
+      paints.emplace_back(widget, QRect(widget->mapTo(window_, area.topLeft()), area.size()));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+};
+
+TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTransportBarAlone) {
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
+  p::Package::Current().addResource("images/red.png", pngBytes(Qt::red, QSize(1920, 1080)));
+  // As the player's page: the picture under everything, the transport bar in the second row.
+  SlideshowPage slides(2'000ms, 200ms);
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
+  auto media = std::make_shared<p::MediaElement>(engine);
+  media->AutoPlay(false);
+  media->AreTransportControlsEnabled(true);
+  auto& grid = static_cast<p::Grid&>(*slides.page->Content());
+  grid.RowDefinitions() = {p::GridLength{1, p::GridLength::Unit::Star}, p::GridLength{0, p::GridLength::Unit::Auto}};
+  p::Grid::SetRowSpan(*slides.image, 2);
+  p::Grid::SetRow(*media, 1);
+  grid.Children().Append(stack({text("Choose a chapter"), list({"Genesis", "Exodus"}, 0)}));
+  grid.Children().Append(media);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
+  show(slides.page);
+  QWidget* picture = presenter.widgetFor(*slides.image);
+  QWidget* bar = presenter.widgetFor(*media);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(bar, nullptr);
+  const QRect barArea(bar->mapTo(&presenter.window(), QPoint(0, 0)), bar->size());
+
+  // Fading: every repaint is the picture's, and the widgets it lies in draw nothing.
+  {
+    PaintRecorder recorder(&presenter.window());
+    slides.exit->Begin();
+    ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
+    slides.enter->Begin();
+    pumpFor(300ms);
+    slides.enter->Stop();
+    EXPECT_FALSE(recorder.paints.empty());
+    for (const auto& [widget, area] : recorder.paints) {
+      EXPECT_FALSE(widget != picture && widget->isAncestorOf(picture))
+          << "a fade step redrew the picture's container " << widget->metaObject()->className();
+    }
+  }
+  // Playing: the position shown every 500 ms redraws the transport bar's area and nothing else.
+  media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
+  engine->finishOpening(90'000ms);
+  media->Play();
+  pumpFor(100ms);
+  PaintRecorder recorder(&presenter.window());
+  engine->setPosition(42'000ms);
+  pumpFor(1200ms);
+  EXPECT_FALSE(recorder.paints.empty()) << "the position was not shown";
+  for (const auto& [widget, area] : recorder.paints) {
+    EXPECT_TRUE(barArea.contains(area)) << widget->metaObject()->className() << " painted outside the bar";
+  }
+}
+
 // ---- The media element's transport bar
 
 TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
-  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  // The media element shows its timeline to the installed backends' media controls.
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AutoPlay(false);
   show(pageWith(stack({media})));
@@ -749,7 +831,7 @@ TEST_F(QtPresenterTest, AfterADragWhilePausedTheBarShowsWherePlayingResumes) {
   const auto server = test_support::DemoServer::start({}, problem);
   ASSERT_TRUE(server) << problem;
   QtDispatcher dispatcher;
-  p::ScopedDispatcher installed(dispatcher);
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   auto media = std::make_shared<p::MediaElement>(makeGstMediaEngine({server->caFile(), "fakesink sync=true"}));
   media->AutoPlay(false);
   media->AreTransportControlsEnabled(true);
@@ -789,15 +871,19 @@ class QtDialogTest : public QtPresenterTest {
  protected:
   void SetUp() override {
     QtPresenterTest::SetUp();
-    p::setDialogPresenter(dialogs);
+    p::Backends backends = fakes::recordingBackends(dispatcher);
+    backends.dialogs = dialogs;
+    installed.emplace(std::move(backends));
     show(pageWith(stack({button("page")})));
   }
   void TearDown() override {
-    p::setDialogPresenter(nullptr);
+    installed.reset();
     QtPresenterTest::TearDown();
   }
 
   std::shared_ptr<QtDialogPresenter> dialogs = std::make_shared<QtDialogPresenter>(presenter);
+  QtDispatcher dispatcher;
+  std::optional<p::ScopedBackends> installed;
 };
 
 // The settings dialog: two wrapped captions, a slider of whole steps from 0 to 10, a check box.
@@ -939,8 +1025,11 @@ TEST_F(QtDialogTest, AMessageBoxShowsItsTextAndCompletesOnOk) {
 
 TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
   show(pageWith(stack({button("page")})));
+  QtDispatcher dispatcher;
+  p::Backends backends = fakes::recordingBackends(dispatcher);
+  backends.view = std::make_shared<QtViewBackend>(presenter.window());
+  p::ScopedBackends installed{std::move(backends)};
   auto& view = p::ApplicationView::GetForCurrentView();
-  view.setBackend(std::make_shared<QtViewBackend>(presenter.window()));
 
   view.SetPreferredMinSize({500, 500});
   EXPECT_EQ(presenter.window().minimumSize(), QSize(500, 500));
@@ -953,13 +1042,14 @@ TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
   view.ExitFullScreenMode();
   pumpFor(10ms);
   EXPECT_FALSE(view.IsFullScreenMode());
-
-  view.setBackend(nullptr);
 }
 
 // ---- A screenshot of a sample page, kept in the build folder
 
 TEST_F(QtPresenterTest, SamplePageScreenshot) {
+  // The media element shows its timeline to the installed backends' media controls.
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/sky.png", [] {
     QImage sky(320, 240, QImage::Format_RGB32);
     for (int y = 0; y < sky.height(); ++y) {
@@ -986,7 +1076,7 @@ TEST_F(QtPresenterTest, SamplePageScreenshot) {
   lists->Width(420);
   lists->HorizontalAlignment(p::HorizontalAlignment::Center);
   lists->VerticalAlignment(p::VerticalAlignment::Center);
-  auto engine = std::make_shared<p::ScriptedMediaEngine>();
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AreTransportControlsEnabled(true);
   media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));

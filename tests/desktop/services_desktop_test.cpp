@@ -19,11 +19,14 @@
 
 #include "mpris_test_support.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
+#include "sonavel/fakes/backends.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/services.hpp"
 
 namespace {
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 namespace d = sonavel::desktop;
 
 // ---- Screen saver
@@ -82,7 +85,13 @@ class DesktopServicesScreenSaverTest : public ::testing::Test {
       thread.wait();
       fake.reset();
     }
-    p::DisplayRequest::setBackend(nullptr);
+  }
+
+  // Backends whose display request is `backend`.
+  p::Backends withDisplayRequest(std::shared_ptr<p::DisplayRequestBackend> backend) {
+    p::Backends backends = fakes::recordingBackends(clock);
+    backends.displayRequest = std::move(backend);
+    return backends;
   }
 
   void startFakeScreenSaver() {
@@ -103,6 +112,7 @@ class DesktopServicesScreenSaverTest : public ::testing::Test {
   }
 
   static inline std::unique_ptr<d::test::PrivateBus> bus;
+  fakes::VirtualClockDispatcher clock;
   QThread thread;
   std::unique_ptr<FakeScreenSaver> fake;
   QDBusConnection serviceConnection{QString()};
@@ -134,16 +144,17 @@ TEST_F(DesktopServicesScreenSaverTest, TheFirstRequestInhibitsAndTheLastReleaseE
 
 TEST_F(DesktopServicesScreenSaverTest, TheInhibitionLastsUntilTheBackendGoes) {
   startFakeScreenSaver();
-  p::DisplayRequest::setBackend(std::make_shared<d::ScreenSaverDisplayRequest>(options()));
   {
-    // The program makes its request and lets the request object go, as at start.
-    p::DisplayRequest request;
-    EXPECT_NO_THROW(request.RequestActive());
+    p::ScopedBackends installed{withDisplayRequest(std::make_shared<d::ScreenSaverDisplayRequest>(options()))};
+    {
+      // The program makes its request and lets the request object go, as at start.
+      p::DisplayRequest request;
+      EXPECT_NO_THROW(request.RequestActive());
+    }
+    EXPECT_EQ(fake->inhibitions().size(), 1u);
+    EXPECT_TRUE(fake->released().empty());
   }
-  EXPECT_EQ(fake->inhibitions().size(), 1u);
-  EXPECT_TRUE(fake->released().empty());
-  p::DisplayRequest::setBackend(nullptr);
-  EXPECT_EQ(fake->released(), std::vector<uint>{1001});
+  EXPECT_EQ(fake->released(), std::vector<uint>{1001}) << "the inhibition ends with the installed backends";
 }
 
 TEST_F(DesktopServicesScreenSaverTest, NoScreenSaverOrNoBusIsARefusal) {
@@ -158,7 +169,7 @@ TEST_F(DesktopServicesScreenSaverTest, NoScreenSaverOrNoBusIsARefusal) {
     chosen.busAddress = c.address;
     auto backend = std::make_shared<d::ScreenSaverDisplayRequest>(chosen);
     EXPECT_FALSE(backend->requestActive());
-    p::DisplayRequest::setBackend(backend);
+    p::ScopedBackends installed{withDisplayRequest(backend)};
     p::DisplayRequest request;
     EXPECT_THROW(request.RequestActive(), p::DisplayRequestRefused);
   }

@@ -20,20 +20,13 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 ROUNDS = 200
 CHAPTERS = 28  # Matthew, where a first start in German lands; next and previous wrap within it
 SEED = int(os.environ.get("SONAVEL_DURABILITY_SEED", "20240611"))
 
 
 def wait_for(predicate, seconds, what, step=0.02):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(step)
-    raise AssertionError(f"timed out waiting for {what}")
+    return session.wait_for(predicate, seconds, what, step=step)
 
 
 class DurabilityTest(unittest.TestCase):
@@ -45,13 +38,8 @@ class DurabilityTest(unittest.TestCase):
         cls.bus_pid = None
         try:
             cls.server_log = open(cls.work / "server.log", "w+")
-            cls.start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81",
-                       "--data-dir", str(cls.work / "server"), "--stop-after", "290"], stderr=cls.server_log)
-            wait_for(lambda: "listening on https://127.0.0.1:81/" in cls.read(cls.server_log), 20, "the demo server",
-                     step=0.1)
-            cls.ca = subprocess.run([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--print-ca",
-                                     "--data-dir", str(cls.work / "server")],
-                                    check=True, capture_output=True, text=True, timeout=30).stdout.strip()
+            session.start_demo_server(cls.start, cls.work / "server", cls.server_log, stop_after=290)
+            cls.ca = session.print_ca(cls.work / "server")
             cls.bus_address, cls.bus_pid = session.start_bus()
             cls.display = session.start_display(cls.start)
         except BaseException:
@@ -158,8 +146,11 @@ class DurabilityTest(unittest.TestCase):
                     for press in range(rng.randint(0, 4)):
                         step = rng.choice(("next", "previous"))
                         chapter = chapter % CHAPTERS + 1 if step == "next" else (chapter - 2) % CHAPTERS + 1
+                        # A write is seen only when the store moves to it: after an unseen press, the
+                        # press back can ask for the chapter that the store still holds.
+                        before = self.chapter_now()
                         self.assertIsNotNone(self.playerctl(step))
-                        if rng.random() < 0.6:
+                        if rng.random() < 0.6 and chapter != before:
                             # Seen written: every earlier chapter is out of date from here on.
                             expected = chapter
                             wait_for(lambda: self.chapter_now() == expected, 10, f"chapter {expected} stored")

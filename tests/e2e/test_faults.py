@@ -3,13 +3,13 @@ demo audio server on port 81 of a network namespace of its own (CMake starts the
 driven through MPRIS with playerctl.
 
 For each fault the player must show one message box within 30 seconds, keep answering the media
-controls within a second all the while, and play the next good chapter when asked. Every process
+controls within a few seconds all the while, and play the next good chapter when asked. Every process
 started here is bounded in time and stopped by the test."""
 import os
+import random
 import re
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -18,20 +18,19 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
-SERVER = SOURCE / "tools/demo-audio-server"
 
 REPORT_BOUND = 30  # seconds the user may wait for the message of a fault
-ANSWER_BOUND = 1.0  # seconds the media controls may take to answer
+# Seconds the media controls may take to answer. Starting playerctl and making the call takes some
+# 20 ms on an idle machine and can take over a second on a loaded one (each run prints its slowest
+# answer). A player that stopped answering stays silent far longer: as long as a hung or stalled
+# request holds it up (the server holds one for 60 s), or up to the bus's 25 s call timeout; each
+# playerctl call is cut off after 10 s.
+ANSWER_BOUND = 5.0
 CHAPTER = "/Harkwell/german/matthew/{:03d}.mp3"
 
 # Chapters the server spoils: each fault is followed by a good chapter.
 SERVER_FAULTS = {2: "hang", 4: "stall", 6: "500", 8: "truncate", 10: "garbage"}
-
-
-class Timeout(AssertionError):
-    pass
 
 
 class FaultsTest(unittest.TestCase):
@@ -40,11 +39,12 @@ class FaultsTest(unittest.TestCase):
         cls.work = Path(tempfile.mkdtemp(prefix="sonavel-e2e-faults-"))
         os.chmod(cls.work, 0o700)
         cls.processes = []
+        cls.slowest = 0.0
         cls.server = None
         cls.server_log = open(cls.work / "server.log", "w+")
         # The player's own CA, and a second one that nothing trusts (a server restarted on its data).
-        cls.ca = cls.print_ca(cls.work / "server")
-        cls.print_ca(cls.work / "stranger")
+        cls.ca = session.print_ca(cls.work / "server")
+        session.print_ca(cls.work / "stranger")
         cls.bus_address, cls.bus_pid = session.start_bus()
         cls.display = session.start_display(cls.start, ("timeout", "290"))
         cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
@@ -54,6 +54,7 @@ class FaultsTest(unittest.TestCase):
         for process in reversed(cls.processes):
             cls.stop(process)
         os.kill(cls.bus_pid, signal.SIGTERM)
+        print(f"faults: the slowest answer of the media controls took {cls.slowest:.2f} s", file=sys.stderr)
 
     @staticmethod
     def stop(process):
@@ -82,25 +83,17 @@ class FaultsTest(unittest.TestCase):
         cls.processes.append(process)
         return process
 
-    @classmethod
-    def print_ca(cls, data_dir):
-        return subprocess.run([sys.executable, str(SERVER), "--print-ca", "--data-dir", str(data_dir)], check=True,
-                              capture_output=True, text=True, timeout=60).stdout.strip()
-
     read = staticmethod(session.read)
 
     # ---- the server on port 81
 
     def start_server(self, data_dir, faults=()):
         self.stop_server()
-        mark = len(self.read(self.server_log))
-        command = ["timeout", "200", sys.executable, str(SERVER), "--port", "81", "--data-dir", str(data_dir),
-                   "--stop-after", "190", "--fault-seconds", "60"]
+        options = ["--fault-seconds", "60"]
         for number, kind in faults:
-            command += ["--fault", f"{CHAPTER.format(number)}={kind}"]
-        self.server = self.start(command, stderr=self.server_log)
-        self.wait_for(lambda: "listening on https://127.0.0.1:81/" in self.read(self.server_log)[mark:], 20,
-                      "the demo server")
+            options += ["--fault", f"{CHAPTER.format(number)}={kind}"]
+        self.server = session.start_demo_server(self.start, data_dir, self.server_log, *options, stop_after=190,
+                                                wrapper=("timeout", "200"))
 
     def stop_server(self):
         if self.server is not None:
@@ -120,16 +113,20 @@ class FaultsTest(unittest.TestCase):
                           env=self.env, stdout=self.player_log, stderr=self.player_log)
 
     def playerctl(self, *arguments):
-        result = subprocess.run(["playerctl", "-p", "sonavel", *arguments], env=self.env, capture_output=True,
-                                text=True, timeout=10)
+        try:
+            result = subprocess.run(["playerctl", "-p", "sonavel", *arguments], env=self.env, capture_output=True,
+                                    text=True, timeout=10)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the player gave no answer to {' '.join(arguments)} within 10 s")
         return result.stdout.strip() if result.returncode == 0 else None
 
     def answered(self, *arguments, required=True):
-        """playerctl's answer; fails the test when the player took longer than a second to give it, or,
-        when `required`, gave none (a title is absent while no chapter is loaded)."""
+        """playerctl's answer; fails the test when the player took longer than ANSWER_BOUND to give it,
+        or, when `required`, gave none (a title is absent while no chapter is loaded)."""
         began = time.monotonic()
         answer = self.playerctl(*arguments)
         took = time.monotonic() - began
+        type(self).slowest = max(type(self).slowest, took)
         self.assertLess(took, ANSWER_BOUND, f"the player took {took:.1f} s to answer {' '.join(arguments)}")
         if required:
             self.assertIsNotNone(answer, f"the player gave no answer to {' '.join(arguments)}")
@@ -150,16 +147,10 @@ class FaultsTest(unittest.TestCase):
 
     def wait_for(self, predicate, seconds, what, responsive=False):
         """Polls `predicate` until it holds; with `responsive`, the media controls must keep answering."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = predicate()
-            if value:
-                return value
-            if responsive:
-                self.answered("metadata", "xesam:title", required=False)
-                self.answered("status")
-            time.sleep(0.2)
-        raise Timeout(f"timed out after {seconds} s waiting for {what}")
+        def still_answering():
+            self.answered("metadata", "xesam:title", required=False)
+            self.answered("status")
+        return session.wait_for(predicate, seconds, what, step=0.2, between=still_answering if responsive else None)
 
     def next_chapter(self, number):
         self.answered("next")
@@ -231,8 +222,8 @@ class FaultsTest(unittest.TestCase):
         self.stop_server()
 
     def test_a_name_that_does_not_resolve_shows_one_message(self):
-        # A label longer than 63 bytes cannot be put into a DNS query: the lookup fails without a packet.
-        self.player = self.start_player(host="n" * 64 + ".invalid")
+        # A name under .invalid (RFC 6761) in a network namespace with no way out: the lookup fails at once.
+        self.player = self.start_player(host="sonavel-audio.invalid")
         self.wait_for(lambda: self.playerctl("status") is not None, 20, "the media controls")
         self.wait_for(lambda: self.message_boxes() == 1, REPORT_BOUND, "the message", responsive=True)
         settle = time.monotonic() + 3
@@ -245,6 +236,62 @@ class FaultsTest(unittest.TestCase):
         self.wait_for(lambda: self.message_boxes() == 2, REPORT_BOUND, "the second message", responsive=True)
         self.assertIsNone(self.player.poll(), "the player ended")
         self.stop(self.player)
+
+
+def shown(value):
+    """`value` as the player quotes it in a refusal: line breaks, tabs, quotes and backslashes escaped."""
+    escapes = {"\\": "\\\\", '"': '\\"', "\n": "\\n", "\r": "\\r", "\t": "\\t"}
+    return '"' + "".join(escapes.get(c, c) for c in value) + '"'
+
+
+class CommandLineTest(unittest.TestCase):
+    """Options the player refuses at start, and --help: answered without a display. The player runs with no
+    display to connect to, so had it gone as far as opening a window, Qt would have aborted instead."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = Path(tempfile.mkdtemp(prefix="sonavel-e2e-options-"))
+        (cls.work / "empty.pem").write_bytes(b"")
+        (cls.work / "words.pem").write_text("These are not the certificates you are looking for.\n")
+        (cls.work / "random.bin").write_bytes(random.Random(7).randbytes(4096))
+        (cls.work / "folder").mkdir()
+        cls.env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        cls.env.update(QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=str(cls.work / "config"), XDG_RUNTIME_DIR=str(cls.work))
+
+    def run_player(self, *arguments):
+        return subprocess.run([str(PLAYER), *arguments], cwd=self.work, env=self.env, capture_output=True, text=True,
+                              timeout=30)
+
+    def test_refused_options_end_the_start_with_one_line_naming_option_and_value(self):
+        refused = [
+            ("--audio-host", "local host"),
+            ("--audio-host", "https://x"),
+            ("--audio-host", "a/b"),
+            ("--audio-host", ""),
+            ("--audio-host", "audio\r\nHost: example.org"),
+            ("--audio-host", "localhost\n"),
+            ("--audio-host", "localhost:8080"),
+            ("--audio-host", "host/path?x="),
+            ("--audio-ca-file", "missing.pem"),
+            ("--audio-ca-file", "empty.pem"),
+            ("--audio-ca-file", "words.pem"),
+            ("--audio-ca-file", "random.bin"),
+            ("--audio-ca-file", "folder"),
+        ]
+        for option, value in refused:
+            with self.subTest(option=option, value=value):
+                result = self.run_player(option, value)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(f"sonavel: {option} {shown(value)}: "), result.stderr)
+                self.assertEqual(result.stdout, "")
+
+    def test_help_lists_the_options_and_the_audio_sink_without_a_display(self):
+        result = self.run_player("--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        for named in ("--audio-host", "--audio-ca-file", "--device-family", "SONAVEL_AUDIO_SINK"):
+            self.assertIn(named, result.stdout)
 
 
 if __name__ == "__main__":

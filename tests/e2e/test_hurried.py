@@ -21,7 +21,6 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
 # SONAVEL_HURRIED_SEED replays another run.
 SEED = int(os.environ.get("SONAVEL_HURRIED_SEED", "20240611"))
@@ -29,15 +28,7 @@ PRESSES = 500
 # The first start guesses the German edition (New Testament only) and Matthew, which has 28 chapters.
 MATTHEW_CHAPTERS = 28
 
-
-def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+wait_for = session.wait_for
 
 
 class HurriedUserTest(unittest.TestCase):
@@ -46,12 +37,8 @@ class HurriedUserTest(unittest.TestCase):
         cls.work = Path(tempfile.mkdtemp(prefix="sonavel-hurried-"))
         cls.processes = []
         cls.server_log = open(cls.work / "server.log", "w+")
-        cls.start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81",
-                   "--data-dir", str(cls.work / "server"), "--stop-after", "280"], stderr=cls.server_log)
-        wait_for(lambda: "listening on https://127.0.0.1:81/" in cls.read(cls.server_log), 20, "the demo server")
-        cls.ca = subprocess.run([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--print-ca", "--data-dir",
-                                 str(cls.work / "server")], check=True, capture_output=True, text=True,
-                                timeout=30).stdout.strip()
+        session.start_demo_server(cls.start, cls.work / "server", cls.server_log)
+        cls.ca = session.print_ca(cls.work / "server")
         cls.bus_address, cls.bus_pid = session.start_bus()
         cls.display = session.start_display(cls.start)
         cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
@@ -111,7 +98,9 @@ class HurriedUserTest(unittest.TestCase):
         started = time.monotonic()
         for press in range(PRESSES):
             button = chooser.choice(["next", "next", "previous", "previous", "play", "pause", "play-pause", "stop"])
-            # Every press is answered by the player, so the presses reach it in this order.
+            # playerctl returns once the player has answered the call, and the player answers once it
+            # has handed the press to its UI thread: each press is handed over before the next step,
+            # so the presses reach the page in the order of the seed, however busy the machine is.
             self.assertIsNotNone(self.playerctl(button), f"press {press + 1} ({button}) was not answered")
             if button == "next":
                 chapter = chapter % MATTHEW_CHAPTERS + 1

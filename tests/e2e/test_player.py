@@ -8,7 +8,6 @@ import re
 import signal
 import sqlite3
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -17,18 +16,9 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
 
-
-def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+wait_for = session.wait_for
 
 
 class PlayerTest(unittest.TestCase):
@@ -36,14 +26,11 @@ class PlayerTest(unittest.TestCase):
     def setUpClass(cls):
         cls.work = Path(tempfile.mkdtemp(prefix="sonavel-e2e-"))
         cls.processes = []
-        # The demo audio server on a free port.
+        # The demo audio server on port 81 of the test's own network.
         cls.server_log = open(cls.work / "server.log", "w+")
         # Chapters of 20 s: long enough to watch the position move at every speed.
-        cls.start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81", "--chapter-seconds", "20",
-                   "--data-dir", str(cls.work / "server"), "--stop-after", "280"], stderr=cls.server_log)
-        wait_for(lambda: "listening on https://127.0.0.1:81/" in cls.read(cls.server_log), 20, "the demo server")
-        cls.ca = subprocess.run([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--print-ca", "--data-dir",
-                                 str(cls.work / "server")], check=True, capture_output=True, text=True).stdout.strip()
+        session.start_demo_server(cls.start, cls.work / "server", cls.server_log, "--chapter-seconds", "20")
+        cls.ca = session.print_ca(cls.work / "server")
         # A private session bus and a display of our own.
         cls.bus_address, cls.bus_pid = session.start_bus()
         cls.display = session.start_display(cls.start)
@@ -68,7 +55,9 @@ class PlayerTest(unittest.TestCase):
 
     def start_player(self):
         self.player_log = open(self.work / "player.log", "a+")
-        return self.start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", self.ca],
+        # The CA file as a user names it: relative to the folder the player starts in.
+        ca = Path(self.ca)
+        return self.start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", ca.name], cwd=ca.parent,
                           env=self.env, stdout=self.player_log, stderr=self.player_log)
 
     def playerctl(self, *arguments):
@@ -158,7 +147,7 @@ class PlayerTest(unittest.TestCase):
         with database:
             database.execute("UPDATE settings SET kind = 'double', value = 8.0 WHERE key = 'audioSpeed'")
         database.close()
-        self.start_player()
+        player = self.start_player()
         title = wait_for(lambda: self.playerctl("metadata", "xesam:title"), 20, "the restored chapter's title")
         self.assertEqual(title, "Matthäus 3")
         stored = self.stored()
@@ -169,6 +158,12 @@ class PlayerTest(unittest.TestCase):
         self.assert_position_moves_at(1.6)
         length = int(self.playerctl("metadata", "mpris:length"))
         self.assertAlmostEqual(length / 1e6, self.chapter_seconds("matthew", 3), delta=0.03)
+
+        # Closed as a user closes its window, it ends at once, with status 0 and without a word.
+        said = len(self.read(self.player_log))
+        self.assertGreater(session.close_window(self.display, "Sonavel"), 0)
+        self.assertEqual(player.wait(15), 0)
+        self.assertEqual(self.read(self.player_log)[said:], "", "the player printed something as it ended")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,17 @@
 // What is particular to single language groups: values that a reader of the table would not
 // expect and that a careless rewrite of a group would lose.
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "group_chain.hpp"
 #include "tirsel/bible_language.hpp"
 
 namespace tirsel {
@@ -42,6 +49,57 @@ TEST(GroupParticulars, Values) {
   for (const Expectation& c : cases) {
     SCOPED_TRACE(std::string(c.key) + ": " + c.what);
     EXPECT_EQ(c.read(Record(c.key)), c.value);
+  }
+}
+
+// How many captions each group keeps exactly as the default group writes them. A caption copied
+// from the default group where the language has a word of its own, or a rendering that falls
+// back to the English, changes the count.
+TEST(GroupCaptions, CountOfCaptionsKeptFromTheDefaultGroup) {
+  // clang-format off
+  const std::map<std::string_view, int> kept = {
+      {"RussianSynodal", 0}, {"Belarusian", 9}, {"Ukrainian", 9}, {"Polish", 30}, {"Serbian", 0},
+      {"Bulgarian", 6}, {"Slovakian", 31}, {"Czech", 27}, {"Romanian", 39}, {"Azerbaijan", 35},
+      {"Albanian", 25}, {"Slovenian", 16}, {"Croatian", 20}, {"Estonian", 20}, {"Latvian", 17},
+      {"Lithuanian", 13}, {"Hungarian", 21}, {"Finnish", 27}, {"Norwegian", 30}, {"Swedish", 30},
+      {"Icelandic", 27}, {"Greek", 11}, {"Hebrew", 2}, {"German", 31}, {"French", 35},
+      {"Italian", 32}, {"Spanish", 26}, {"Portuguese", 34}, {"Nahuatl", 26}, {"Kiche", 26},
+      {"Maori", 57}, {"Turkish", 19}, {"Hindi", 6}, {"Gujarati", 1}, {"Kannada", 0},
+      {"Malayalam", 0}, {"Marathi", 3}, {"Tamil", 6}, {"Telugu", 6}, {"Burmese", 22},
+      {"Nepali", 9}, {"Filipino", 94}, {"Cebuano", 137}, {"Tagalog", 94}, {"Khmer", 15},
+      {"Kazakhstan", 3}, {"Thai", 7}, {"Afrikaans", 22}, {"Amharic", 1}, {"Wolaytta", 177},
+      {"Zarma", 177}, {"Dinka", 177}, {"Kabyle", 177}, {"Ewe", 177}, {"Swahili", 32},
+      {"Berber", 177}, {"Somalian", 42}, {"Shona", 132}, {"Malagasy", 39}, {"Romani", 177},
+      {"Wolof", 177}, {"Kurdish", 21}, {"Haitian", 60}, {"Bengali", 7}, {"Urdu", 4},
+      {"Punjabi", 0}, {"Arabic", 0}, {"Persian", 2}, {"Indonesian", 45}, {"Vietnamese", 56},
+      {"ChineseSimplified", 6}, {"Japanese", 2}, {"Korean", 1}, {"EnglishESV", 176}, {"Aramaic", 177},
+      {"Latin", 32}, {"Esperanto", 17}, {"Coptic", 177}, {"Welsh", 37}, {"Danish", 29},
+      {"Dutch", 37}, {"Jamaican", 177}, {"Xhosa", 175}, {"Zulu", 176}, {"Sotho", 177},
+      {"Armenian", 8}, {"Malaysian", 96}, {"PapuaNewGuinea", 176},
+  };
+  // clang-format on
+  std::vector<std::pair<Record::TextId, const char*>> captions;
+#define TIRSEL_TEXT(name) \
+  if (std::string_view(#name).starts_with("fromSelfTo")) captions.emplace_back(Record::TextId::name, #name);
+#include "tirsel/record_texts.def"
+#undef TIRSEL_TEXT
+  ASSERT_EQ(captions.size(), 177u);
+
+  const Record english(nullptr);
+  EXPECT_EQ(kept.size(), groupChain.size());
+  for (const GroupRow& group : groupChain) {
+    SCOPED_TRACE(std::string(group.name));
+    const auto expected = kept.find(group.name);
+    ASSERT_NE(expected, kept.end());
+    const Record r(group.editions[0].key);
+    int count = 0;
+    std::string names;
+    for (const auto& [id, name] : captions) {
+      if (r.get(id) != english.get(id)) continue;
+      ++count;
+      names += std::string(" ") + name;
+    }
+    EXPECT_EQ(count, expected->second) << "kept from the default group:" << names;
   }
 }
 
@@ -95,6 +153,47 @@ TEST(GroupParticulars, InvisibleCharactersAndEndBlanksSurvive) {
   EXPECT_NE(malayalam.get_settingsPageVerse1().str().find("\u200D"), std::string::npos);
 }
 
+// Every text of a record: the named texts, then the book names, abbreviations and month names.
+std::vector<std::string> allTexts(const Record& r) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < Record::textCount; ++i)
+    if (const Text t = r.get(static_cast<Record::TextId>(i)); !t.is_null()) texts.push_back(t.str());
+  for (std::size_t book = 1; book <= 66; ++book) {
+    texts.push_back(r.bookName[book].str());
+    texts.push_back(r.shortBookName[book].str());
+  }
+  for (std::size_t month = 1; month <= 12; ++month) texts.push_back(r.monthArray[month].str());
+  return texts;
+}
+
+// Malayalam writes its chillu letters as the atomic characters; only the two sample verses keep
+// the older spelling, consonant + virama + zero-width joiner.
+TEST(GroupParticulars, MalayalamChilluLettersAreAtomicOutsideTheSampleVerses) {
+  const Record malayalam("Malayalam");
+  const std::string oldChillu = "\u0D4D\u200D";
+  const std::string verse1 = malayalam.get_settingsPageVerse1().str();
+  const std::string verse2 = malayalam.get_settingsPageVerse2().str();
+  for (const std::string& text : allTexts(malayalam)) {
+    if (text == verse1 || text == verse2) continue;
+    EXPECT_EQ(text.find(oldChillu), std::string::npos) << text;
+  }
+}
+
+// Sorani Kurdish joins a suffix to its word: a zero-width non-joiner in the Kurdish texts never
+// stands between two letters that would otherwise join.
+TEST(GroupParticulars, KurdishNonJoinersSplitNoWord) {
+  auto joinsForward = [](UChar32 c) {
+    const auto type = u_getIntPropertyValue(c, UCHAR_JOINING_TYPE);
+    return type == U_JT_DUAL_JOINING || type == U_JT_JOIN_CAUSING;
+  };
+  for (const std::string& text : allTexts(Record("Kurdish"))) {
+    const icu::UnicodeString chars = icu::UnicodeString::fromUTF8(text);
+    for (int32_t i = chars.indexOf(UChar(0x200C)); i > 0; i = chars.indexOf(UChar(0x200C), i + 1)) {
+      EXPECT_FALSE(joinsForward(chars.char32At(chars.moveIndex32(i, -1)))) << text;
+    }
+  }
+}
+
 // The Nahuatl and Kiche groups write the Spanish group's texts under codes of their own.
 TEST(GroupParticulars, SpanishTextsUnderOtherLanguageCodes) {
   const Record spanish("Spanish");
@@ -123,6 +222,9 @@ TEST(GroupParticulars, LookAlikeLettersAreKept) {
   EXPECT_EQ(Record("Belarusian").bookName[30].view().front(), 'A');          // Latin A
   EXPECT_TRUE(Record("Ukrainian").get_fromSelfToOdia().view().starts_with("O"));
   EXPECT_TRUE(Record("Guatemalian").get_fromSelfToOdia().view().starts_with("\u041E"));
+  // The donation page names its two services joined by a Cyrillic letter.
+  for (const char* key : {"Guatemalian", "Aramaic", "Shona", "Malagasy"})
+    EXPECT_TRUE(Record(key).get_donationPageDescription().view().ends_with("Paypal \u0438 Bitcoin")) << key;
 }
 
 TEST(GroupParticulars, KeysOfOneGroupShareItsTexts) {

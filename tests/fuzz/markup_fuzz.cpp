@@ -7,12 +7,15 @@
 #include <memory>
 #include <string_view>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/markup.hpp"
 #include "sonavel/platform/media.hpp"
 
 namespace p = sonavel::platform;
+namespace fakes = sonavel::fakes;
 
 namespace {
 
@@ -50,8 +53,8 @@ constexpr std::string_view kFile = "ms-appx:///Fuzz.xaml";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  p::VirtualClockDispatcher ui;
-  p::ScopedDispatcher installed(ui);
+  fakes::VirtualClockDispatcher ui;
+  p::ScopedBackends installed{fakes::recordingBackends(ui)};
   const std::string_view markup(reinterpret_cast<const char*>(data), size);
   {
     auto page = std::make_shared<FuzzPage>();

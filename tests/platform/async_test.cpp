@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/async.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 
 namespace sonavel::platform {
@@ -17,17 +19,18 @@ using namespace std::chrono_literals;
 
 class AsyncTest : public ::testing::Test {
  protected:
-  AsyncTest() {
-    setUnhandledErrorHandler([this](std::string_view method, std::exception_ptr error) {
+  Backends reporting() {
+    Backends backends = fakes::recordingBackends(clock);
+    backends.unhandledErrors = [this](std::string_view method, std::exception_ptr error) {
       reports.push_back(std::string(method) + ": " + describeException(error));
-    });
+    };
+    return backends;
   }
-  ~AsyncTest() override { setUnhandledErrorHandler(nullptr); }
 
-  VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
+  fakes::VirtualClockDispatcher clock;
   std::vector<std::string> log;
   std::vector<std::string> reports;
+  ScopedBackends installed{reporting()};
 };
 
 FireAndForget pausingMethod(std::vector<std::string>& log, std::string name, Milliseconds first, Milliseconds second) {
@@ -86,8 +89,8 @@ FireAndForget holdsLocal(std::vector<std::string>& log) {
 TEST(AsyncTeardown, DispatcherDestroyedWithSuspendedMethodReleasesItsLocals) {
   std::vector<std::string> log;
   {
-    VirtualClockDispatcher clock;
-    ScopedDispatcher installed{clock};
+    fakes::VirtualClockDispatcher clock;
+    ScopedBackends installed{fakes::recordingBackends(clock)};
     holdsLocal(log);
     clock.advance(500ms);
   }
@@ -119,8 +122,8 @@ TEST_F(AsyncTest, EscapingExceptionIsReportedWithMethodNameAndProgramGoesOn) {
 }
 
 TEST(AsyncDefaultReport, GoesToStderrNamingTheMethod) {
-  VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
+  fakes::VirtualClockDispatcher clock;
+  ScopedBackends installed{fakes::recordingBackends(clock)};
   ::testing::internal::CaptureStderr();
   failsAtOnce();
   const std::string err = ::testing::internal::GetCapturedStderr();

@@ -1,15 +1,22 @@
-// Element events and state as the page relies on them: subscription counts, selection events,
-// slider steps, check-box notifications, the media element's states and the storyboards' timing.
+// Element events and state as the page relies on them: subscription counts, property change
+// notifications, selection events, slider steps, check-box notifications, the media element's
+// states and the storyboards' timing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/elements.hpp"
 #include "sonavel/platform/media.hpp"
+#include "sonavel/platform/services.hpp"
 #include "sonavel/platform/transport.hpp"
 
 namespace sonavel::platform {
@@ -97,6 +104,82 @@ std::shared_ptr<ComboBoxItem> entry(std::string text, bool selected = false) {
   item->Content(std::move(text));
   item->IsSelected(selected);
   return item;
+}
+
+// One setter of a property: a fresh T, and a change of it away from its default.
+struct PropertySetter {
+  Property property;
+  std::function<std::shared_ptr<DependencyObject>()> make;
+  std::function<void(DependencyObject&)> set;
+};
+
+template <class T>
+PropertySetter setterOf(Property property, std::function<void(T&)> set) {
+  return {property, [] { return std::make_shared<T>(); },
+          [set](DependencyObject& target) { set(static_cast<T&>(target)); }};
+}
+
+// A renderer redraws what PropertyChanged names: each setter must name its own property, once,
+// and only when the value really changes.
+TEST(PropertyChange, EachSetterNamesItsOwnPropertyOnlyOnARealChange) {
+  const auto picture = std::make_shared<BitmapImage>(Uri("ms-appx:///images/1.jpg"));
+  const std::vector<PropertySetter> setters = {
+      setterOf<TextBlock>(Property::Visibility, [](TextBlock& e) { e.Visibility(Visibility::Collapsed); }),
+      setterOf<TextBlock>(Property::Opacity, [](TextBlock& e) { e.Opacity(0.5); }),
+      setterOf<TextBlock>(Property::Name, [](TextBlock& e) { e.Name("title"); }),
+      setterOf<TextBlock>(Property::Margin,
+                          [](TextBlock& e) {
+                            e.Margin(Thickness{1, 2, 3, 4});
+                          }),
+      setterOf<TextBlock>(Property::Width, [](TextBlock& e) { e.Width(10); }),
+      setterOf<TextBlock>(Property::Height, [](TextBlock& e) { e.Height(10); }),
+      setterOf<TextBlock>(Property::HorizontalAlignment,
+                          [](TextBlock& e) { e.HorizontalAlignment(HorizontalAlignment::Left); }),
+      setterOf<TextBlock>(Property::VerticalAlignment,
+                          [](TextBlock& e) { e.VerticalAlignment(VerticalAlignment::Top); }),
+      setterOf<TextBlock>(Property::FlowDirection, [](TextBlock& e) { e.FlowDirection(FlowDirection::RightToLeft); }),
+      setterOf<TextBlock>(Property::Text, [](TextBlock& e) { e.Text("Genesis"); }),
+      setterOf<TextBlock>(Property::FontSize, [](TextBlock& e) { e.FontSize(20); }),
+      setterOf<TextBlock>(Property::TextWrapping, [](TextBlock& e) { e.TextWrapping(TextWrapping::Wrap); }),
+      setterOf<Button>(Property::IsEnabled, [](Button& e) { e.IsEnabled(false); }),
+      setterOf<Button>(Property::Content, [](Button& e) { e.Content(std::string("Play")); }),
+      setterOf<StackPanel>(Property::Orientation, [](StackPanel& e) { e.Orientation(Orientation::Horizontal); }),
+      setterOf<Image>(Property::Source, [picture](Image& e) { e.Source(picture); }),
+      setterOf<Image>(Property::Stretch, [](Image& e) { e.Stretch(Stretch::Fill); }),
+      setterOf<Slider>(Property::Minimum, [](Slider& e) { e.Minimum(-1); }),
+      setterOf<Slider>(Property::Maximum, [](Slider& e) { e.Maximum(5); }),
+      setterOf<Slider>(Property::Value, [](Slider& e) { e.Value(3); }),
+      setterOf<Slider>(Property::StepFrequency, [](Slider& e) { e.StepFrequency(0.5); }),
+      setterOf<CheckBox>(Property::IsChecked, [](CheckBox& e) { e.IsChecked(true); }),
+      setterOf<ComboBoxItem>(Property::IsSelected, [](ComboBoxItem& e) { e.IsSelected(true); }),
+      setterOf<Storyboard>(Property::Name, [](Storyboard& e) { e.Name("enter"); }),
+      setterOf<Storyboard>(Property::Duration, [](Storyboard& e) { e.Duration(2s); }),
+      setterOf<FadeInThemeAnimation>(Property::TargetName, [](FadeInThemeAnimation& e) { e.TargetName("picture"); }),
+      setterOf<ContentDialog>(Property::Title, [](ContentDialog& e) { e.Title("Settings"); }),
+      setterOf<ContentDialog>(Property::CloseButtonText, [](ContentDialog& e) { e.CloseButtonText("Close"); }),
+  };
+  for (const PropertySetter& setter : setters) {
+    const auto target = setter.make();
+    std::vector<std::string_view> seen;
+    target->PropertyChanged +=
+        [&seen](DependencyObject&, Property property) { seen.push_back(propertyName(property)); };
+    setter.set(*target);
+    setter.set(*target);  // the same value again: no change, no notification
+    EXPECT_EQ(seen, std::vector<std::string_view>{propertyName(setter.property)});
+  }
+}
+
+TEST(PropertyChange, EveryPropertyIsFoundByItsOwnName) {
+  std::vector<std::string_view> names;
+  for (int index = 0; !propertyName(static_cast<Property>(index)).empty(); ++index) {
+    const auto property = static_cast<Property>(index);
+    names.push_back(propertyName(property));
+    EXPECT_EQ(propertyNamed(propertyName(property)), property) << propertyName(property);
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(Property::IsOpen) + 1);
+  EXPECT_EQ(propertyNamed("SelectedIndex"), Property::SelectedIndex);
+  for (std::string_view unknown : {"", "text", "Grid.Row", "Storyboard.TargetName", "Click"})
+    EXPECT_EQ(propertyNamed(unknown), std::nullopt) << unknown;
 }
 
 TEST(ComboBoxSelection, AppendedEntryMarkedSelectedSelectsItAndRaisesAfterIndexChanged) {
@@ -195,6 +278,20 @@ TEST(FocusMove, ProgrammaticFocusSucceedsOnlyForVisibleEnabledControls) {
   EXPECT_EQ(a.FocusState(), FocusState::Unfocused);
 }
 
+// What the transport controls showed of the timeline at each change: the length and the rate.
+struct TimelineSink final : TransportControlsSink {
+  std::vector<std::pair<std::optional<Milliseconds>, double>> seen;
+  void controlsChanged(const SystemMediaTransportControls& c) override {
+    seen.emplace_back(c.EndTime(), c.PlaybackRate());
+  }
+};
+
+Backends withControlsSink(Dispatcher& ui, std::shared_ptr<TransportControlsSink> sink) {
+  Backends backends = fakes::recordingBackends(ui);
+  backends.transportControls = std::move(sink);
+  return backends;
+}
+
 class MediaElementTest : public ::testing::Test {
  protected:
   MediaElementTest() {
@@ -205,7 +302,10 @@ class MediaElementTest : public ::testing::Test {
     element.MediaEnded += [this](Object&, const RoutedEventArgs&) { ++ended; };
     element.MediaFailed += [this](Object&, const ExceptionRoutedEventArgs& e) { failures.push_back(e.ErrorMessage); };
   }
-  std::shared_ptr<ScriptedMediaEngine> engine = std::make_shared<ScriptedMediaEngine>();
+  fakes::VirtualClockDispatcher clock;
+  std::shared_ptr<TimelineSink> controlsSink = std::make_shared<TimelineSink>();
+  ScopedBackends installed{withControlsSink(clock, controlsSink)};
+  std::shared_ptr<fakes::ScriptedMediaEngine> engine = std::make_shared<fakes::ScriptedMediaEngine>();
   MediaElement element{engine};
   std::vector<MediaElementState> states;
   int ended = 0;
@@ -260,16 +360,7 @@ TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {
 // change) and the position as it is when read; a gone element reads as the start.
 TEST_F(MediaElementTest, TheTransportControlsSeeTheLengthTheRateInEffectAndThePositionWhenRead) {
   auto& controls = SystemMediaTransportControls::GetForCurrentView();
-  controls.reset();
-  struct Sink final : TransportControlsSink {
-    std::vector<std::pair<std::optional<Milliseconds>, double>> seen;
-    void controlsChanged(const SystemMediaTransportControls& c) override {
-      seen.emplace_back(c.EndTime(), c.PlaybackRate());
-    }
-  };
-  auto sink = std::make_shared<Sink>();
-  controls.setSink(sink);
-  sink->seen.clear();
+  controlsSink->seen.clear();  // the model shown to its sink at installation
 
   element.DefaultPlaybackRate(1.2);
   element.Source(Uri("https://h/x.mp3"));
@@ -286,22 +377,22 @@ TEST_F(MediaElementTest, TheTransportControlsSeeTheLengthTheRateInEffectAndThePo
   element.Source(std::nullopt);
   EXPECT_EQ(controls.Position(), 0ms);
   using Seen = std::pair<std::optional<Milliseconds>, double>;
-  EXPECT_EQ(sink->seen, (std::vector<Seen>{{95'000ms, 1.0}, {95'000ms, 1.2}, {95'000ms, 1.6}, {std::nullopt, 1.6}}));
+  EXPECT_EQ(controlsSink->seen,
+            (std::vector<Seen>{{95'000ms, 1.0}, {95'000ms, 1.2}, {95'000ms, 1.6}, {std::nullopt, 1.6}}));
 
   element.Source(Uri("https://h/z.mp3"));
   engine->finishOpening();
   engine->setPosition(5'000ms);
   {
-    MediaElement other{std::make_shared<ScriptedMediaEngine>()};
+    MediaElement other{std::make_shared<fakes::ScriptedMediaEngine>()};
     other.Source(Uri("https://h/y.mp3"));
   }
   EXPECT_EQ(controls.Position(), 0ms);
-  controls.reset();
 }
 
 TEST(StoryboardTiming, CompletesAfterLongestChildAndRestartsOnBegin) {
-  VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
+  fakes::VirtualClockDispatcher clock;
+  ScopedBackends installed{fakes::recordingBackends(clock)};
   auto storyboard = std::make_shared<Storyboard>();
   auto fadeIn = std::make_shared<FadeInThemeAnimation>();
   auto fadeOut = std::make_shared<FadeOutThemeAnimation>();

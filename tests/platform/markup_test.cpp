@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/markup.hpp"
 #include "sonavel/platform/media.hpp"
 
@@ -41,7 +43,14 @@ std::shared_ptr<RecordingPage> load(const std::string& body) {
   return page;
 }
 
-TEST(MarkupLoad, BuildsElementsAppliesAttributesAndConnectsInDocumentOrder) {
+// The markup makes media elements, whose engines come from the installed backends.
+class MarkupLoad : public ::testing::Test {
+ protected:
+  fakes::VirtualClockDispatcher clock;
+  ScopedBackends installed{fakes::recordingBackends(clock)};
+};
+
+TEST_F(MarkupLoad, BuildsElementsAppliesAttributesAndConnectsInDocumentOrder) {
   const auto page = load(R"(
   <Page.Resources>
     <Storyboard x:Name="EnterStoryboard" x:ConnectionId="80">
@@ -82,7 +91,7 @@ TEST(MarkupLoad, BuildsElementsAppliesAttributesAndConnectsInDocumentOrder) {
   EXPECT_EQ(page->plays, 1) << "Connect wired the click; the markup's Click attribute wires nothing itself";
 }
 
-TEST(MarkupLoad, ErrorsNameFileLineAndFault) {
+TEST_F(MarkupLoad, ErrorsNameFileLineAndFault) {
   struct Case {
     const char* name;
     const char* body;
@@ -115,7 +124,7 @@ TEST(MarkupLoad, ErrorsNameFileLineAndFault) {
   }
 }
 
-TEST(MarkupLoad, ElementsConnectedBeforeAFailureStayConnected) {
+TEST_F(MarkupLoad, ElementsConnectedBeforeAFailureStayConnected) {
   auto page = std::make_shared<RecordingPage>();
   EXPECT_THROW(Application::LoadComponentFromText(
                    *page, std::string(kHead) + R"(<Grid><ComboBox x:ConnectionId="91"/><Image x:ConnectionId="95"/></Grid></Page>)",

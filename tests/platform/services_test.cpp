@@ -1,11 +1,13 @@
 // Transport-control presses from another thread, the user's languages and their display names,
-// culture-aware lower-casing, and the recording service backends.
+// culture-aware lower-casing, and the services and dialogs over the installed backends.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <thread>
 
+#include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/async.hpp"
+#include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/globalization.hpp"
 #include "sonavel/platform/services.hpp"
 #include "sonavel/platform/transport.hpp"
@@ -32,10 +34,9 @@ struct PressReceiver {
 };
 
 TEST(TransportControls, PressesFromAnotherThreadRunOnTheUiThreadInOrder) {
-  VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
+  fakes::VirtualClockDispatcher clock;
+  ScopedBackends installed{fakes::recordingBackends(clock)};
   auto& controls = SystemMediaTransportControls::GetForCurrentView();
-  controls.reset();
   PressReceiver receiver;
   controls.ButtonPressed += bind(&receiver, &PressReceiver::systemControls_ButtonPressed);
   std::thread bus([&] {
@@ -47,7 +48,6 @@ TEST(TransportControls, PressesFromAnotherThreadRunOnTheUiThreadInOrder) {
   EXPECT_EQ(receiver.ran, (std::vector<Button>{Button::Next, Button::Next, Button::Pause, Button::Next}));
   EXPECT_TRUE(receiver.offUiThread);
   EXPECT_EQ(clock.pendingCount(), 0u);
-  controls.reset();
 }
 
 TEST(TransportControls, SinkSeesStatusEveryTimeAndTextsOnlyAfterUpdate) {
@@ -59,10 +59,14 @@ TEST(TransportControls, SinkSeesStatusEveryTimeAndTextsOnlyAfterUpdate) {
       titles.push_back(const_cast<SystemMediaTransportControls&>(c).DisplayUpdater().shown().Title);
     }
   };
-  auto& controls = SystemMediaTransportControls::GetForCurrentView();
-  controls.reset();
+  fakes::VirtualClockDispatcher clock;
   auto sink = std::make_shared<Sink>();
-  controls.setSink(sink);
+  Backends backends = fakes::recordingBackends(clock);
+  backends.transportControls = sink;
+  ScopedBackends installed{std::move(backends)};
+  EXPECT_EQ(sink->statuses, std::vector<MediaPlaybackStatus>{MediaPlaybackStatus::Closed})
+      << "the sink is shown the model as it stands when it is installed";
+  auto& controls = SystemMediaTransportControls::GetForCurrentView();
   controls.PlaybackStatus(MediaPlaybackStatus::Paused);
   controls.PlaybackStatus(MediaPlaybackStatus::Paused);
   auto& updater = controls.DisplayUpdater();
@@ -73,7 +77,6 @@ TEST(TransportControls, SinkSeesStatusEveryTimeAndTextsOnlyAfterUpdate) {
   EXPECT_EQ(updater.shownType(), MediaPlaybackType::Music);
   EXPECT_EQ(sink->titles.back(), "Matthew 5");
   EXPECT_EQ(std::count(sink->statuses.begin(), sink->statuses.end(), MediaPlaybackStatus::Paused), 3);
-  controls.reset();
 }
 
 TEST(UserLanguages, FromPosixLocaleVariables) {
@@ -90,13 +93,15 @@ TEST(UserLanguages, FromPosixLocaleVariables) {
       {{}, {"en-US"}},
   };
   for (const Case& c : cases) {
-    GlobalizationPreferences::setEnvironmentReader([&c](const char* name) -> std::optional<std::string> {
+    fakes::VirtualClockDispatcher clock;
+    Backends backends = fakes::recordingBackends(clock);
+    backends.environment = [&c](const char* name) -> std::optional<std::string> {
       const auto it = c.env.find(name);
       return it == c.env.end() ? std::nullopt : std::optional<std::string>(it->second);
-    });
+    };
+    ScopedBackends installed{std::move(backends)};
     EXPECT_EQ(GlobalizationPreferences::Languages(), c.expected);
   }
-  GlobalizationPreferences::setEnvironmentReader(nullptr);
 }
 
 TEST(LanguageNames, EnglishDisplayNames) {
@@ -144,12 +149,18 @@ TEST(AbsoluteUri, ParsesPartsAndRejectsMalformedAddresses) {
   }
 }
 
-TEST(SystemServices, RecordingBackendsAnswerAndRefuseWhenTold) {
-  VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
-  auto launcher = std::make_shared<RecordingLauncher>();
-  Launcher::setBackend(launcher);
-  EmailManager::setBackend(launcher);
+TEST(SystemServices, CallsReachTheInstalledBackendsWhichAnswerAndRefuseWhenTold) {
+  fakes::VirtualClockDispatcher clock;
+  auto launcher = std::make_shared<fakes::RecordingLauncher>();
+  auto display = std::make_shared<fakes::RecordingDisplayRequest>();
+  auto recording = std::make_shared<fakes::RecordingView>();
+  Backends backends = fakes::recordingBackends(clock);
+  backends.launcher = launcher;
+  backends.email = launcher;
+  backends.displayRequest = display;
+  backends.view = recording;
+  ScopedBackends installed{std::move(backends)};
+
   launcher->answer = false;
   EXPECT_FALSE(Launcher::LaunchUriAsync(Uri("https://example.org")).GetResults());
   EmailMessage message;
@@ -160,22 +171,15 @@ TEST(SystemServices, RecordingBackendsAnswerAndRefuseWhenTold) {
   EXPECT_EQ(launcher->launched, (std::vector<std::string>{"https://example.org"}));
   ASSERT_EQ(launcher->composed.size(), 1u);
   EXPECT_EQ(launcher->composed[0].Subject, "Feedback");
-  Launcher::setBackend(nullptr);
-  EmailManager::setBackend(nullptr);
 
-  auto display = std::make_shared<RecordingDisplayRequest>();
-  DisplayRequest::setBackend(display);
   display->refuse = true;
   EXPECT_THROW(DisplayRequest().RequestActive(), DisplayRequestRefused);
   display->refuse = false;
   DisplayRequest request;
   request.RequestActive();
   EXPECT_EQ(display->active, 1);
-  DisplayRequest::setBackend(nullptr);
 
   auto& view = ApplicationView::GetForCurrentView();
-  auto recording = std::make_shared<RecordingView>();
-  view.setBackend(recording);
   recording->refuseFullScreen = true;
   EXPECT_FALSE(view.TryEnterFullScreenMode());
   EXPECT_FALSE(view.IsFullScreenMode());
@@ -183,7 +187,6 @@ TEST(SystemServices, RecordingBackendsAnswerAndRefuseWhenTold) {
   EXPECT_TRUE(view.TryEnterFullScreenMode());
   view.ExitFullScreenMode();
   EXPECT_FALSE(view.IsFullScreenMode());
-  view.setBackend(nullptr);
 }
 
 FireAndForget showAndRecord(std::shared_ptr<ContentDialog> dialog, std::vector<std::string>& log) {
@@ -193,13 +196,18 @@ FireAndForget showAndRecord(std::shared_ptr<ContentDialog> dialog, std::vector<s
 }
 
 TEST(Dialogs, ShowAsyncWaitsUntilClosedAndOnlyOneContentDialogAtATime) {
-  VirtualClockDispatcher clock;
-  ScopedDispatcher installed{clock};
+  fakes::VirtualClockDispatcher clock;
+  auto presenter = std::make_shared<fakes::RecordingDialogs>();
+  Backends backends = fakes::recordingBackends(clock);
+  backends.dialogs = presenter;
+  ScopedBackends installed{std::move(backends)};
   std::vector<std::string> log;
   auto dialog = std::make_shared<ContentDialog>();
   showAndRecord(dialog, log);
   EXPECT_EQ(ContentDialog::openDialog(), dialog);
+  EXPECT_EQ(presenter->contentDialogs, 1);
   EXPECT_THROW(std::make_shared<ContentDialog>()->ShowAsync(), std::logic_error);
+  EXPECT_EQ(presenter->contentDialogs, 1);
   clock.runPending();
   EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
   dialog->Hide();
@@ -210,6 +218,7 @@ TEST(Dialogs, ShowAsyncWaitsUntilClosedAndOnlyOneContentDialogAtATime) {
   auto box = MessageDialog::create("feedback@example.org");
   auto shown = box->ShowAsync();
   ASSERT_EQ(MessageDialog::openDialogs().size(), 1u);
+  EXPECT_EQ(presenter->messageBoxes, 1);
   box->Close();
   EXPECT_EQ(shown.GetResults(), "Close");
   EXPECT_TRUE(MessageDialog::openDialogs().empty());

@@ -183,6 +183,119 @@ TEST_F(SettingsFaultsTest, DamagedOrForeignFileIsSetAsideAndTheStoreStartsAfresh
   }
 }
 
+// Files whose settings can be read but that are not this program's store as they stand: a schema
+// with objects or constraints of its own, a format that may only be read. Each refuses writes or
+// may change what is written, so it is set aside as found, reported in one line, and a fresh store
+// takes its well-formed settings and every later write.
+TEST_F(SettingsFaultsTest, StoreOfAnotherSchemaOrThatRefusesWritesIsSetAsideWithItsSettings) {
+  const std::string table =
+      "CREATE TABLE settings( key TEXT PRIMARY KEY NOT NULL,"
+      " kind TEXT NOT NULL CHECK (kind IN ('text', 'int32', 'double')), value NOT NULL) WITHOUT ROWID;";
+  const std::string rows =
+      "INSERT INTO settings VALUES ('currentBibleInUse', 'int32', 23), ('currentChapter', 'int32', 150),"
+      " ('audioSpeed', 'double', 6.0);";
+  const Values numbers = {
+      {"currentBibleInUse", std::int32_t{23}}, {"currentChapter", std::int32_t{150}}, {"audioSpeed", 6.0}};
+  struct Case {
+    const char* name;
+    std::string sql;
+    Values kept;
+  };
+  const Case cases[] = {
+      // Found by the fuzzer: the table's own check refuses the kind "text", so every text write failed.
+      {"a check of its own",
+       "CREATE TABLE settings( key TEXT PRIMARY KEY NOT NULL,"
+       " kind TEXT NOT NULL CHECK (kind IN ('real', 'int32', 'double')), value NOT NULL) WITHOUT ROWID;" +
+           rows,
+       numbers},
+      {"a trigger that refuses writes",
+       table + rows + "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+       numbers},
+      {"a trigger that changes what is written",
+       table + rows +
+           "CREATE TRIGGER lower AFTER UPDATE ON settings BEGIN UPDATE settings SET value = 0 WHERE key = new.key; "
+           "END;",
+       numbers},
+      {"an index of its own", table + rows + "CREATE INDEX by_value ON settings(value);", numbers},
+      {"a table of another program beside it", table + rows + "CREATE TABLE other(x);", numbers},
+      {"texts kept in UTF-16", "PRAGMA encoding = 'UTF-16le';" + table + rows, numbers},
+      {"a format this version may only read", table + rows, numbers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    execSql(c.sql);
+    if (std::string_view(c.name) == "a format this version may only read") {
+      std::string bytes = bytesOf(file);
+      bytes[18] = 3;  // the file format's write version: writers older than it may only read
+      writeBytes(file, bytes);
+    }
+    const std::string found = bytesOf(file);
+
+    ::testing::internal::CaptureStderr();
+    std::shared_ptr<SettingsBacking> store = openSettings(file);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    auto* sqlite = dynamic_cast<SqliteSettingsBacking*>(store.get());
+    ASSERT_NE(sqlite, nullptr) << err;
+    ASSERT_TRUE(sqlite->setAside().has_value()) << err;
+    EXPECT_EQ(linesOf(err).size(), 1u) << err;
+    EXPECT_NE(err.find(sqlite->setAside()->string()), std::string::npos) << err;
+    EXPECT_TRUE(bytesOf(*sqlite->setAside()) == found) << "the file is kept as it was found";
+    EXPECT_EQ(describe(valuesIn(*store)), describe(c.kept));
+
+    ::testing::internal::CaptureStderr();
+    for (const auto& [key, value] : kChoice) EXPECT_NO_THROW(store->write(key, value)) << key;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    store.reset();
+    ::testing::internal::CaptureStderr();
+    SqliteSettingsBacking reopened(file);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the fresh store is sound";
+    EXPECT_EQ(describe(valuesIn(reopened)), describe(kChoice));
+  }
+}
+
+// A store that starts refusing writes while it is open (another program changed its schema) is
+// set aside at the refused write, which the fresh store takes with the other settings. Other
+// running instances, whose file was set aside under them, move on to the fresh store without
+// setting that aside too, and leave it alone when they end.
+TEST_F(SettingsFaultsTest, StoreThatRefusesAWriteWhileOpenIsReplacedOnceForEveryInstance) {
+  storeValues(kChoice);
+  SqliteSettingsBacking first(file);
+  SqliteSettingsBacking second(file);
+  auto bystander = std::make_unique<SqliteSettingsBacking>(file);  // never writes again
+  execSql("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(first.write("currentChapter", std::int32_t{7}));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(first.setAside().has_value()) << err;
+  EXPECT_EQ(linesOf(err).size(), 1u) << err;
+  EXPECT_NE(err.find("refused"), std::string::npos) << "the report says why: " << err;
+  Values expected = kChoice;
+  expected["currentChapter"] = std::int32_t{7};
+  EXPECT_EQ(describe(valuesIn(first)), describe(expected));
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(second.write("audioSpeed", 2.0));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(second.setAside().has_value());
+  expected["audioSpeed"] = 2.0;
+  EXPECT_EQ(describe(valuesIn(first)), describe(expected)) << "both instances write to the fresh store";
+  EXPECT_EQ(describe(valuesIn(second)), describe(expected));
+  bystander.reset();  // the last one on the file set aside
+  EXPECT_EQ(describe(valuesIn(*std::make_unique<SqliteSettingsBacking>(file))), describe(expected))
+      << "an instance ending on the file set aside leaves the fresh store's log alone";
+  const std::vector<std::string> names = namesIn(folder);
+  EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                          [](const std::string& name) {
+                            return name.find(".corrupt-") != std::string::npos &&
+                                   name.find("-wal") == std::string::npos;
+                          }),
+            1)
+      << "one file set aside";
+}
+
 TEST_F(SettingsFaultsTest, FilesThatHoldNothingWrongAreKept) {
   struct Case {
     const char* name;

@@ -92,6 +92,13 @@ class Server:
             if own:
                 connection.close()
 
+    def raw_status_line(self, request):
+        """The status line answering `request`, bytes sent as they are."""
+        with socket.create_connection(("127.0.0.1", self.port), timeout=10) as raw:
+            with self.context().wrap_socket(raw, server_hostname="127.0.0.1") as tls:
+                tls.sendall(request)
+                return tls.makefile("rb").readline()
+
     def peer_certificate(self, server_hostname):
         with socket.create_connection(("127.0.0.1", self.port), timeout=10) as raw:
             with self.context().wrap_socket(raw, server_hostname=server_hostname) as tls:
@@ -274,6 +281,12 @@ class RangeTest(unittest.TestCase):
             ("HEAD", {"Range": "bytes=0-99"}, 206, None, f"bytes 0-99/{size}"),
             # After HEAD the same connection must still be in step.
             ("GET", {"Range": "bytes=0-9"}, 206, full[:10], f"bytes 0-9/{size}"),
+            # Positions longer than any file size are unsatisfiable, however many digits they have;
+            # leading zeros do not count.
+            ("GET", {"Range": f"bytes={'9' * 5000}-"}, 416, None, f"bytes */{size}"),
+            ("GET", {"Range": f"bytes=0-{'9' * 5000}"}, 416, None, f"bytes */{size}"),
+            ("GET", {"Range": f"bytes=-{'9' * 19}"}, 416, None, f"bytes */{size}"),
+            ("GET", {"Range": f"bytes={'0' * 5000}10-19"}, 206, full[10:20], f"bytes 10-19/{size}"),
         ]
         connection = shared.connection()  # one keep-alive connection: a wrong length breaks later cases
         try:
@@ -323,6 +336,22 @@ class RejectionTest(unittest.TestCase):
                 self.assertEqual(status, 404)
                 self.assertNotEqual(headers["Content-Type"], "audio/mpeg")
                 self.assertFalse(looks_like_mp3(body))
+
+    def test_targets_that_cannot_be_read_are_bad_requests(self):
+        for path in ("/Harkwell/englishkj/genesis/" + "1" * 5000 + ".mp3",
+                     "/Harkwell/englishkj/genesis/" + "0" * 5000 + "1.mp3"):
+            with self.subTest(path=path[:40]):
+                status, headers, body = shared.request("GET", path)
+                self.assertEqual(status, 400)
+                self.assertEqual(headers["Connection"], "close")
+                self.assertFalse(looks_like_mp3(body))
+        # An absolute target with a broken IPv6 host; http.client refuses to send it.
+        status_line = shared.raw_status_line(b"GET http://[::1/Harkwell/englishkj/genesis/001.mp3 HTTP/1.1\r\n"
+                                             b"Host: 127.0.0.1\r\n\r\n")
+        self.assertTrue(status_line.startswith(b"HTTP/1.1 400 "), status_line)
+        line = shared.wait_for_log(r" GET /Harkwell/englishkj/genesis/1+\.\.\. 400 \d+$")
+        self.assertLess(len(line[0]), 300, "a long target is cut short in the log")
+        self.assertNotIn("Traceback", shared.log())
 
     def test_methods_other_than_get_and_head_are_not_allowed(self):
         for method in ("POST", "PUT", "DELETE", "PATCH", "OPTIONS", "BREW"):
@@ -406,6 +435,54 @@ class FaultHookTest(unittest.TestCase):
                                         capture_output=True, text=True, timeout=20)
                 self.assertEqual(result.returncode, 2)
                 self.assertIn("--fault", result.stderr)
+
+
+def thread_count(pid):
+    status = Path(f"/proc/{pid}/status").read_text()
+    return int(re.search(r"^Threads:\s+(\d+)$", status, re.MULTILINE)[1])
+
+
+class LoadTest(unittest.TestCase):
+    """Idle and abandoned connections cost the server no thread: it keeps answering others."""
+
+    CHAPTER = "/Harkwell/englishkj/mark/016.mp3"
+
+    def test_a_burst_of_idle_connections_leaves_the_server_serving(self):
+        script = load_script()
+        idle = []
+        try:
+            # More than the server keeps open: plain TCP that never starts TLS, and TLS that never asks.
+            for _ in range(script.MAX_CONNECTIONS + 100):
+                idle.append(socket.create_connection(("127.0.0.1", shared.port), timeout=10))
+            for _ in range(20):
+                idle.append(shared.context().wrap_socket(
+                    socket.create_connection(("127.0.0.1", shared.port), timeout=10), server_hostname="127.0.0.1"))
+            status, _, body = shared.request("GET", self.CHAPTER)
+            self.assertEqual(status, 200)
+            self.assertTrue(looks_like_mp3(body))
+            self.assertLessEqual(thread_count(shared.process.pid), script.WORKERS + 4)
+        finally:
+            for connection in idle:
+                connection.close()
+        shared.wait_for_log(r" closed, idle, to make room for a new connection$")
+
+    def test_clients_that_leave_a_hang_free_the_server_at_once(self):
+        folder = tempfile.TemporaryDirectory(prefix="demo-audio-server-load-")
+        self.addCleanup(folder.cleanup)
+        # Hangs of a minute, more of them than the server has workers.
+        server = Server(Path(folder.name) / "data", "--fault-seconds", "60", "--fault", "/Harkwell/hebrew/=hang")
+        self.addCleanup(server.stop)
+        count = load_script().WORKERS + 8
+        for _ in range(count):
+            connection = server.connection()
+            connection.request("GET", "/Harkwell/hebrew/genesis/001.mp3")
+            connection.close()
+        deadline = time.monotonic() + 20  # each hang is logged when it ends
+        while server.log().count(" GET /Harkwell/hebrew/genesis/001.mp3 - ") < count:
+            self.assertLess(time.monotonic(), deadline, "the hangs did not end with their clients")
+            time.sleep(0.05)
+        status, _, _ = server.request("GET", self.CHAPTER)
+        self.assertEqual(status, 200)
 
 
 class CertificateTest(unittest.TestCase):

@@ -301,7 +301,7 @@ constexpr GroupTexts Afrikaans{
     .download_Languages = "Aflaai / Tale",
     .pinToStart = "Speld vas aan Begin",
     .copyWholeChapter = "Kopieer hele hoofstuk",
-    .recent = "Onlangs",
+    .recent = "Onlangs gebruik",
     .bookmarks = "Boekmerke",
     .addedToPlaylist = "By speellys gevoeg",
     .audio = "Oudio",

@@ -32,7 +32,7 @@ constexpr GroupTexts Belarusian{
     .fromSelfToSwedish = "Шведскі",
     .fromSelfToIcelandic = "Ісландскі",
     .fromSelfToGreek = "Грэцкі",
-    .fromSelfToHebrew = "Яўрэйскі",
+    .fromSelfToHebrew = "Іўрыт",
     .fromSelfToGerman = "Нямецкі",
     .fromSelfToGerman1545 = "Нямецкі",
     .fromSelfToFrench = "Французскі",

@@ -216,7 +216,7 @@ constexpr GroupTexts Bulgarian{
     .searchNoBooksSelected = "Нищо не е избрано",
     .audioVolume = "Сила на звука",
     .success = "Успешно",
-    .authorization = "Вход",
+    .authorization = "Оторизация",
     .notAuthorized = "Нямате достъп",
     .accountAlreadyExsists = "Профилът вече съществува",
     .accountDoesNotExsist = "Профилът не съществува",

@@ -216,7 +216,7 @@ constexpr GroupTexts Czech{
     .searchNoBooksSelected = "Nic není vybráno",
     .audioVolume = "Hlasitost",
     .success = "Úspěch",
-    .authorization = "Přihlášení",
+    .authorization = "Autorizace",
     .notAuthorized = "Nemáte oprávnění",
     .accountAlreadyExsists = "Účet již existuje",
     .accountDoesNotExsist = "Účet neexistuje",

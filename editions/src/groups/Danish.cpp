@@ -48,7 +48,7 @@ constexpr GroupTexts Danish{
     .fromSelfToKannada = "Kannada",
     .fromSelfToMalayalam = "Malayalam",
     .fromSelfToMarathi = "Marathi",
-    .fromSelfToOdia = "\u041Edia",
+    .fromSelfToOdia = "Odia",
     .fromSelfToTamil = "Tamil",
     .fromSelfToTelugu = "Telugu",
     .fromSelfToAfrikaans = "Afrikaans",

@@ -248,7 +248,7 @@ inline constexpr GroupTexts Default{
     .verseOfDayPageTitle = " - " TIRSEL_SITE_NAME " Verse for today",
     .verseOfDayKeywords = ",verse,day,for today,for,today",
     .donationPageTitle = " " TIRSEL_SITE_NAME " - Paypal + Bitcoin",
-    .donationPageDescription = " Your donation goes to " TIRSEL_SITE_NAME " through Paypal and Bitcoin",
+    .donationPageDescription = " Your donation goes to " TIRSEL_SITE_NAME " through Paypal \u0438 Bitcoin",
     .donationPageKeywords = ",Windows, android, Paypal, Bitcoin",
     .donationBody = "You can donate to " TIRSEL_SITE_NAME " with the Paypal, Bitcoin or Ethereum buttons. Any amount is welcome. Donations go to the upkeep of the web site " TIRSEL_SITE_ADDRESS " and of the Windows 10 and Android applications. Thank you for your help.",
     .contactUsPageTitle = "Contact Us - Email " TIRSEL_SITE_NAME,

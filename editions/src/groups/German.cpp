@@ -301,7 +301,7 @@ constexpr GroupTexts German{
     .download_Languages = "Herunterladen / Sprachen",
     .pinToStart = "An Start anheften",
     .copyWholeChapter = "Ganzes Kapitel kopieren",
-    .recent = "Zuletzt",
+    .recent = "Zuletzt verwendet",
     .bookmarks = "Lesezeichen",
     .addedToPlaylist = "Zur Wiedergabeliste hinzugefügt",
     .audio = "Audio",

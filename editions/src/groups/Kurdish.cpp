@@ -237,7 +237,7 @@ constexpr GroupTexts Kurdish = [] {
   texts.contactUsPageKeywords = ",e-name,bexşîn,alîkarî";
   texts.contactUsBody1 = "Heke pirsên we hebin, hûn dikarin e-nameyekê ji navnîşana me re bişînin:";
   texts.emailDontDeleteSubject = "Ji kerema xwe mijarê jê nebin.";
-  texts.settingsPageVerse1 = "چونکە خودا شایەتمە، ئەوەی بە ڕۆحی خۆم لە ڕێگەی ئینجیل\u200Cی کوڕەکەیەوە خزمەتی دەکەم";
+  texts.settingsPageVerse1 = "چونکە خودا شایەتمە، ئەوەی بە ڕۆحی خۆم لە ڕێگەی ئینجیلی کوڕەکەیەوە خزمەتی دەکەم";
   texts.settingsPageVerse2 =
       "هەمیشە لە نوێژ\u200Cەکانمدا داوا دەکەم کە ئێستا بە خواستی خودا ڕێگام بۆ بکرێتەوە بێم بۆ لاتان ";
   setMonthNames(texts, 1,

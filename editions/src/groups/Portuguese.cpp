@@ -296,7 +296,7 @@ constexpr GroupTexts Portuguese{
     .feedback = "Comentários",
     .highlight = "Destacar",
     .addNote = "Adicionar nota",
-    .setBookmark = "Marcar",
+    .setBookmark = "Adicionar marcador",
     .share = "Compartilhar",
     .download_Languages = "Baixar / Idiomas",
     .pinToStart = "Fixar na tela inicial",

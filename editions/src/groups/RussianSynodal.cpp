@@ -32,7 +32,7 @@ constexpr GroupTexts RussianSynodal{
     .fromSelfToSwedish = "Шведский",
     .fromSelfToIcelandic = "Исландский",
     .fromSelfToGreek = "Греческий",
-    .fromSelfToHebrew = "Еврейский",
+    .fromSelfToHebrew = "Иврит",
     .fromSelfToGerman = "Немецкий",
     .fromSelfToGerman1545 = "Немецкий",
     .fromSelfToFrench = "Французский",

@@ -216,7 +216,7 @@ constexpr GroupTexts Serbian{
     .searchNoBooksSelected = "Ништа није изабрано",
     .audioVolume = "Јачина звука",
     .success = "Успешно",
-    .authorization = "Пријава",
+    .authorization = "Ауторизација",
     .notAuthorized = "Нисте овлашћени",
     .accountAlreadyExsists = "Налог већ постоји",
     .accountDoesNotExsist = "Налог не постоји",

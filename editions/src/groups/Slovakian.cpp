@@ -216,7 +216,7 @@ constexpr GroupTexts Slovakian{
     .searchNoBooksSelected = "Nič nie je vybrané",
     .audioVolume = "Hlasitosť",
     .success = "Úspech",
-    .authorization = "Prihlásenie",
+    .authorization = "Autorizácia",
     .notAuthorized = "Nemáte oprávnenie",
     .accountAlreadyExsists = "Účet už existuje",
     .accountDoesNotExsist = "Účet neexistuje",

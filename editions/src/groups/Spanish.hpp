@@ -370,7 +370,7 @@ inline constexpr GroupTexts Spanish{
     .showVerseList = "¿Mostrar los versículos al elegir el capítulo?",
     .fontWeightExtraBoldText = "Extranegrita",
     .fontWeightBoldText = "Negrita",
-    .fontWeightMediumText = "Mediana",
+    .fontWeightMediumText = "Media",
     .fontWeightNormalText = "Normal",
     .fontWeightLightText = "Fina",
     .fontWeightExtraLightText = "Extrafina",

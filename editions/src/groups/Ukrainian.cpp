@@ -32,7 +32,7 @@ constexpr GroupTexts Ukrainian{
     .fromSelfToSwedish = "Шведський",
     .fromSelfToIcelandic = "Ісландський",
     .fromSelfToGreek = "Грецький",
-    .fromSelfToHebrew = "Єврейський",
+    .fromSelfToHebrew = "Іврит",
     .fromSelfToGerman = "Німецький",
     .fromSelfToGerman1545 = "Німецький",
     .fromSelfToFrench = "Французький",

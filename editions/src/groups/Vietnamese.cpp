@@ -82,7 +82,7 @@ constexpr GroupTexts Vietnamese{
     .fromSelfToQeqchi = "Qeqchi",
     .fromSelfToRomani = "Romani",
     .fromSelfToQuechuan = "Quechua",
-    .fromSelfToNewZealand = "Mới Zealand",
+    .fromSelfToNewZealand = "Tân Tây Lan",
     .fromSelfToKurdish = "Kurd",
     .fromSelfToKazakhstan = "Kazakhstan",
     .fromSelfToHaitian = "Haiti",

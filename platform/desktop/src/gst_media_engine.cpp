@@ -115,6 +115,9 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   bool wantPlaying_ = false;
   bool buffering_ = false;
   bool ended_ = false;
+  // Stopped: back at the beginning, sought only when playing resumes. Seeking at once would make the
+  // source ask the server for the chapter again, just before the page replaces it.
+  bool rewindPending_ = false;
   double rate_ = 1.0;         // requested by play()
   double appliedRate_ = 1.0;  // in the pipeline's current segment
   double volume_ = 1.0;
@@ -220,7 +223,9 @@ GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* messag
     default:
       break;
   }
-  // Nothing reads the bus's queue: every message is dealt with here.
+  // Nothing reads the bus's queue: every message is dealt with here. A dropped message is the
+  // handler's to free; each one holds its source, so a leaked one keeps the whole pipeline alive.
+  gst_message_unref(message);
   return GST_BUS_DROP;
 }
 
@@ -358,6 +363,7 @@ void GstMediaEngine::teardown() {
   wantPlaying_ = false;
   buffering_ = false;
   ended_ = false;
+  rewindPending_ = false;
   appliedRate_ = 1.0;
   seekTarget_.reset();
   queuedSeek_.reset();
@@ -442,6 +448,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     seekTarget_ = position;
     appliedRate_ = rate;
     ended_ = false;
+    rewindPending_ = false;
     return true;
   }
   const gint64 start = static_cast<gint64>(position.count()) * GST_MSECOND;
@@ -451,6 +458,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
   if (done) {
     appliedRate_ = rate;
     ended_ = false;
+    rewindPending_ = false;
     seekTarget_ = position;
   } else {
     g_warning("media engine: the stream refused a seek to %lld ms at rate %.2f",
@@ -460,7 +468,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
 }
 
 void GstMediaEngine::startPlaying() {
-  if (ended_)
+  if (ended_ || rewindPending_)
     seekTo(Milliseconds{0}, rate_);
   else if (rate_ != appliedRate_)
     seekTo(position(), rate_);
@@ -483,7 +491,9 @@ void GstMediaEngine::stop() {
   wantPlaying_ = false;
   if (pipeline_ == nullptr || !prerolled_) return;
   setState(GST_STATE_PAUSED);
-  seekTo(Milliseconds{0}, appliedRate_);
+  rewindPending_ = true;
+  // A seek asked for before the stop is void: playing resumes from the beginning.
+  queuedSeek_.reset();
 }
 
 void GstMediaEngine::setVolume(double volume) {
@@ -496,6 +506,8 @@ void GstMediaEngine::seek(Milliseconds position) {
 }
 
 Milliseconds GstMediaEngine::position() const {
+  // Stopped: at the beginning, though a seek made before the stop may still be on its way.
+  if (rewindPending_) return Milliseconds{0};
   if (seekTarget_) return *seekTarget_;
   gint64 nanoseconds = 0;
   if (pipeline_ == nullptr || !gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds) || nanoseconds < 0)

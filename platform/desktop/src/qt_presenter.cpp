@@ -143,14 +143,14 @@ void QtDialogPresenter::present(const std::shared_ptr<p::ContentDialog>& dialog)
 
   const p::EventToken token =
       dialog->PropertyChanged.add([weakState, weakDialog, box = QPointer<QDialog>(box),
-                                   close = QPointer<QPushButton>(close)](p::DependencyObject&, std::string_view name) {
+                                   close = QPointer<QPushButton>(close)](p::DependencyObject&, p::Property property) {
         auto open = weakDialog.lock();
         if (!open) return;
-        if (name == "IsOpen" && !open->isOpen()) {
+        if (property == p::Property::IsOpen && !open->isOpen()) {
           if (auto state = weakState.lock()) state->forget(open.get());
-        } else if (name == "Title" && box) {
+        } else if (property == p::Property::Title && box) {
           box->setWindowTitle(titleOr(open->Title()));
-        } else if (name == "CloseButtonText" && close) {
+        } else if (property == p::Property::CloseButtonText && close) {
           close->setText(QString::fromStdString(open->CloseButtonText()));
           close->setVisible(!open->CloseButtonText().empty());
         }

@@ -25,9 +25,9 @@ class ButtonView final : public View {
     return button_;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
-    if (name.empty() || name == "Content") {
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
+    if (!property || property == p::Property::Content) {
       button_->setText(qtText(static_cast<p::Button&>(*element_).ContentText()));
     }
   }

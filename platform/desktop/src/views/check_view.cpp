@@ -23,11 +23,11 @@ class CheckView final : public View {
     return box_;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
     auto& check = static_cast<p::CheckBox&>(*element_);
-    if (name.empty() || name == "Content") box_->setText(qtText(check.ContentText()));
-    if (name.empty() || name == "IsChecked") showChecked();
+    if (!property || property == p::Property::Content) box_->setText(qtText(check.ContentText()));
+    if (!property || property == p::Property::IsChecked) showChecked();
   }
 
  private:

@@ -61,10 +61,10 @@ class ComboView final : public View {
     return list_;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
-    if (name.empty() || name == "Items") fill();
-    if (name == "SelectedIndex") showSelection();
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
+    if (!property || property == p::Property::Items) fill();
+    if (property == p::Property::SelectedIndex) showSelection();
   }
 
  private:
@@ -78,8 +78,8 @@ class ComboView final : public View {
     }
     for (const auto& item : combo.Items()) {
       std::weak_ptr<p::ComboBoxItem> weak = item;
-      watch(item, [this, weak](std::string_view name) {
-        if (name != "Content") return;
+      watch(item, [this, weak](p::Property property) {
+        if (property != p::Property::Content) return;
         auto entry = weak.lock();
         if (!entry) return;
         auto& items = static_cast<p::ComboBox&>(*element_).Items();

@@ -36,9 +36,9 @@ void ContentView::buildChildren() {
   if (child) layout_->addWidget(buildChild(child, inner_));
 }
 
-void ContentView::sync(std::string_view name) {
-  View::sync(name);
-  if (name == "Content") rebuild();
+void ContentView::sync(std::optional<p::Property> property) {
+  View::sync(property);
+  if (property == p::Property::Content) rebuild();
 }
 
 void ContentView::rebuild() {

@@ -1,7 +1,7 @@
 // The view of an element with one child; the page view builds on it.
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 #include "views/view.hpp"
 
@@ -18,7 +18,7 @@ class ContentView : public View {
  protected:
   QWidget* createWidget(QWidget* host) override;
   void buildChildren() override;
-  void sync(std::string_view name) override;
+  void sync(std::optional<p::Property> property) override;
   void rebuild();
 
   QVBoxLayout* layout_ = nullptr;

@@ -1,7 +1,11 @@
 // An image: the package's picture, drawn with the element's stretch mode and opacity.
 #include "views/views.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -10,6 +14,7 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "sonavel/platform/markup.hpp"
@@ -18,28 +23,31 @@ namespace sonavel::desktop::detail {
 
 namespace {
 
-// Draws one picture with a stretch mode and an opacity. The scaled copy is made once per size and
-// picture, and a change of opacity repaints only when it changes the drawn alpha level, so a long
-// fade costs a handful of cheap blits per second.
+// Draws one picture with a stretch mode and an opacity. The picture is kept encoded and decoded
+// straight at the size it is drawn (the JPEG decoder scales and crops while decoding), once per size
+// and picture; the frame of the picture before is released as soon as a new one is set. The view
+// paints every pixel it covers (the window's backdrop, then the frame at the drawn alpha), so a fade
+// step redraws this view alone and nothing beneath it, and only when it changes the drawn alpha level.
 class PictureView final : public QWidget {
  public:
   explicit PictureView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
   }
 
-  void setPicture(QImage picture) {
-    picture_ = std::move(picture);
-    scaled_ = QPixmap();
+  void setPicture(QByteArray encoded) {
+    encoded_ = std::move(encoded);
+    dropFrame();
     update();
   }
-  bool hasPicture() const { return !picture_.isNull(); }
+  bool hasPicture() const { return !encoded_.isEmpty(); }
 
   void setStretch(p::Stretch stretch) {
     if (stretch == stretch_) return;
     stretch_ = stretch;
-    scaled_ = QPixmap();
+    dropFrame();
     update();
   }
 
@@ -54,69 +62,91 @@ class PictureView final : public QWidget {
   double opacity() const { return opacity_; }
 
  protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    if (picture_.isNull() || level_ == 0) return;
-    if (scaled_.isNull() || scaledFor_ != size()) rescale();
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    if (!hasPicture() || level_ == 0) return;
+    if (!decoded_ || frameFor_ != size()) decode();
+    if (frame_.isNull()) return;
     painter.setOpacity(level_ / 255.0);
-    painter.drawPixmap(origin_, scaled_);
+    painter.drawPixmap(origin_, frame_);
   }
 
   void resizeEvent(QResizeEvent* event) override {
-    scaled_ = QPixmap();
+    dropFrame();
     QWidget::resizeEvent(event);
   }
 
  private:
-  // Scaled for the screen's pixels, so that the picture stays sharp on a high-density screen.
-  void rescale() {
-    scaledFor_ = size();
+  void dropFrame() {
+    frame_ = QPixmap();
+    decoded_ = false;
+  }
+
+  // Decoded for the screen's pixels, so that the picture stays sharp on a high-density screen; what
+  // lies outside the view (UniformToFill) is never decoded.
+  void decode() {
+    decoded_ = true;
+    frameFor_ = size();
     const qreal ratio = std::max<qreal>(1.0, devicePixelRatioF());
     const QSize area = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
-    QImage fitted;
+    QBuffer buffer(&encoded_);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize natural = reader.size();
+    std::optional<Qt::AspectRatioMode> mode;
     switch (stretch_) {
       case p::Stretch::None:
-        fitted = picture_;
         break;
       case p::Stretch::Fill:
-        fitted = picture_.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        mode = Qt::IgnoreAspectRatio;
         break;
       case p::Stretch::Uniform:
-        fitted = picture_.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        mode = Qt::KeepAspectRatio;
         break;
       case p::Stretch::UniformToFill:
-        fitted = picture_.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        mode = Qt::KeepAspectRatioByExpanding;
         break;
     }
-    const qreal fittedRatio = stretch_ == p::Stretch::None ? 1.0 : ratio;
+    QImage fitted;
+    if (mode && natural.isValid()) {
+      const QSize scaled = natural.scaled(area, *mode).expandedTo(QSize(1, 1));
+      reader.setScaledSize(scaled);
+      const QRect visible(QPoint((scaled.width() - area.width()) / 2, (scaled.height() - area.height()) / 2), area);
+      reader.setScaledClipRect(visible.intersected(QRect(QPoint(0, 0), scaled)));
+      fitted = reader.read();
+    } else {
+      // Its own size, or a format that does not tell its size before decoding.
+      fitted = reader.read();
+      if (mode && !fitted.isNull()) fitted = fitted.scaled(area, *mode, Qt::SmoothTransformation);
+    }
+    if (fitted.isNull()) return;  // undecodable: nothing is drawn
+    const qreal fittedRatio = mode ? ratio : 1.0;
     fitted.setDevicePixelRatio(fittedRatio);
-    // Centred; what lies outside the widget is cut off (UniformToFill, None).
+    // Centred; what lies outside the view is cut off.
     const QSizeF drawn = QSizeF(fitted.size()) / fittedRatio;
     origin_ = QPoint(static_cast<int>(std::lround((width() - drawn.width()) / 2)),
                      static_cast<int>(std::lround((height() - drawn.height()) / 2)));
-    scaled_ = QPixmap::fromImage(std::move(fitted));
+    frame_ = QPixmap::fromImage(std::move(fitted));
   }
 
-  QImage picture_;
-  QPixmap scaled_;
-  QSize scaledFor_;
+  QByteArray encoded_;
+  QPixmap frame_;
+  bool decoded_ = false;
+  QSize frameFor_;
   QPoint origin_;
   p::Stretch stretch_ = p::Stretch::Uniform;
   double opacity_ = 1.0;
   int level_ = 255;
 };
 
-// The picture a BitmapImage names in the package; a null image when it is missing or undecodable.
-QImage loadPicture(const p::BitmapImage* bitmap) {
+// The encoded picture a BitmapImage names in the package; empty when it is missing.
+QByteArray loadPicture(const p::BitmapImage* bitmap) {
   if (bitmap == nullptr) return {};
   try {
     const std::string bytes = p::Package::Current().read(bitmap->UriSource());
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
-    QImage picture;
-    if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
-      return {};
-    }
-    return picture;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   } catch (const std::exception&) {
     return {};
   }
@@ -132,11 +162,11 @@ class ImageView final : public View {
     return picture_;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
     auto& image = static_cast<p::Image&>(*element_);
-    if (name.empty() || name == "Source") picture_->setPicture(loadPicture(image.Source().get()));
-    if (name.empty() || name == "Stretch") picture_->setStretch(image.Stretch());
+    if (!property || property == p::Property::Source) picture_->setPicture(loadPicture(image.Source().get()));
+    if (!property || property == p::Property::Stretch) picture_->setStretch(image.Stretch());
   }
 
   void applyOpacity() override { picture_->setOpacity(renderedOpacity()); }

@@ -134,15 +134,16 @@ class MediaView final : public View {
     return bar;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
-    const bool all = name.empty();
-    if (name == "AreTransportControlsEnabled") host_->setHidden(!shown());
-    if (all || name == "CurrentState" || name == "Source") showState();
-    if (all || name == "NaturalDuration" || name == "Position" || name == "Source" || name == "CurrentState") {
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
+    const bool all = !property.has_value();
+    if (property == p::Property::AreTransportControlsEnabled) host_->setHidden(!shown());
+    if (all || property == p::Property::CurrentState || property == p::Property::Source) showState();
+    if (all || property == p::Property::NaturalDuration || property == p::Property::Position ||
+        property == p::Property::Source || property == p::Property::CurrentState) {
       showPosition();
     }
-    if (all || name == "Volume") {
+    if (all || property == p::Property::Volume) {
       const QSignalBlocker quiet(volume_);
       volume_->setValue(static_cast<int>(std::lround(media().Volume() * 100)));
     }

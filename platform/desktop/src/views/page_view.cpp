@@ -20,8 +20,8 @@ class PageView final : public ContentView {
       auto storyboard = std::dynamic_pointer_cast<p::Storyboard>(resource);
       if (!storyboard) continue;
       std::weak_ptr<p::Storyboard> weak = storyboard;
-      watch(storyboard, [this, weak](std::string_view name) {
-        if (auto running = weak.lock(); running && name == "IsRunning") follow(*running);
+      watch(storyboard, [this, weak](p::Property property) {
+        if (auto running = weak.lock(); running && property == p::Property::IsRunning) follow(*running);
       });
       if (storyboard->isRunning()) follow(*storyboard);
     }

@@ -49,12 +49,12 @@ class PanelView final : public View {
     layout->addStretch(1);  // children keep their own size along the stack
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
-    if (name == "Children") {
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
+    if (property == p::Property::Children) {
       releaseChildren();
       buildChildren();
-    } else if (name == "Orientation") {
+    } else if (property == p::Property::Orientation) {
       if (auto* box = dynamic_cast<QBoxLayout*>(inner_->layout())) {
         box->setDirection(direction(static_cast<p::StackPanel&>(*element_)));
       }

@@ -27,9 +27,10 @@ class SliderView final : public View {
     return slider_;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
-    if (name.empty() || name == "Minimum" || name == "Maximum" || name == "StepFrequency" || name == "Value") {
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
+    if (!property || property == p::Property::Minimum || property == p::Property::Maximum ||
+        property == p::Property::StepFrequency || property == p::Property::Value) {
       showValue();
     }
   }

@@ -51,17 +51,18 @@ class TextView final : public View {
     return label_;
   }
 
-  void sync(std::string_view name) override {
-    View::sync(name);
+  void sync(std::optional<p::Property> property) override {
+    View::sync(property);
     auto& text = static_cast<p::TextBlock&>(*element_);
-    const bool all = name.empty();
-    if (all || name == "Text") label_->setText(qtText(text.Text()));
-    if (all || name == "FontSize") {
+    const bool all = !property.has_value();
+    if (all || property == p::Property::Text) label_->setText(qtText(text.Text()));
+    if (all || property == p::Property::FontSize) {
       QFont font = label_->font();
       font.setPixelSize(std::max(1, pixels(text.FontSize())));
       label_->setFont(font);
     }
-    if (all || name == "TextWrapping") label_->setWordWrap(text.TextWrapping() != p::TextWrapping::NoWrap);
+    if (all || property == p::Property::TextWrapping)
+      label_->setWordWrap(text.TextWrapping() != p::TextWrapping::NoWrap);
   }
 
  private:

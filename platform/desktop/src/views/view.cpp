@@ -63,7 +63,7 @@ void View::create(QWidget* parent) {
   renderer_.byWidget_[inner_.data()] = this;
   buildChildren();
   sync({});
-  watch(element_, [this](std::string_view name) { sync(name); });
+  watch(element_, [this](p::Property property) { sync(property); });
 }
 
 void View::releaseChildren() {
@@ -101,19 +101,19 @@ void View::finishFade() {
   applyOpacity();
 }
 
-void View::sync(std::string_view name) {
-  const bool all = name.empty();
+void View::sync(std::optional<p::Property> property) {
+  const bool all = !property.has_value();
   auto* framework = dynamic_cast<p::FrameworkElement*>(element_.get());
-  if (all || name == "Visibility") host_->setHidden(!shown());
-  if (all || name == "Opacity") applyOpacity();
+  if (all || property == p::Property::Visibility) host_->setHidden(!shown());
+  if (all || property == p::Property::Opacity) applyOpacity();
   if (framework != nullptr) {
-    if (all || name == "Margin") {
+    if (all || property == p::Property::Margin) {
       const auto& margin = framework->Margin();
       hostLayout_->setContentsMargins(pixels(margin.Left), pixels(margin.Top), pixels(margin.Right),
                                       pixels(margin.Bottom));
     }
-    if (all || name == "Width") applyWidth(*framework);
-    if (all || name == "Height") {
+    if (all || property == p::Property::Width) applyWidth(*framework);
+    if (all || property == p::Property::Height) {
       if (std::isnan(framework->Height())) {
         inner_->setMinimumHeight(0);
         inner_->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -121,12 +121,12 @@ void View::sync(std::string_view name) {
         inner_->setFixedHeight(std::max(0, pixels(framework->Height())));
       }
     }
-    if (all || name == "HorizontalAlignment" || name == "VerticalAlignment") {
+    if (all || property == p::Property::HorizontalAlignment || property == p::Property::VerticalAlignment) {
       hostLayout_->setAlignment(inner_, alignmentOf(*framework));
     }
-    if (all || name == "FlowDirection") {
+    if (all || property == p::Property::FlowDirection) {
       const bool rightToLeft = framework->FlowDirection() == p::FlowDirection::RightToLeft;
-      if (rightToLeft || !name.empty()) {
+      if (rightToLeft || !all) {
         const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
         inner_->setLayoutDirection(direction);
         if (auto* list = qobject_cast<QComboBox*>(inner_)) list->view()->setLayoutDirection(direction);
@@ -134,8 +134,8 @@ void View::sync(std::string_view name) {
     }
   }
   if (auto* control = dynamic_cast<p::Control*>(element_.get())) {
-    if (all || name == "IsEnabled") inner_->setEnabled(control->IsEnabled());
-    if ((all || name == "FocusState") && control->FocusState() != p::FocusState::Unfocused &&
+    if (all || property == p::Property::IsEnabled) inner_->setEnabled(control->IsEnabled());
+    if ((all || property == p::Property::FocusState) && control->FocusState() != p::FocusState::Unfocused &&
         !renderer_.focusFromQt && !focusTarget()->hasFocus()) {
       focusTarget()->setFocus(Qt::OtherFocusReason);
     }
@@ -173,12 +173,12 @@ QWidget* View::buildChild(const std::shared_ptr<p::UIElement>& child, QWidget* p
   return childHost;
 }
 
-void View::watch(const std::shared_ptr<p::DependencyObject>& object, std::function<void(std::string_view)> handler) {
+void View::watch(const std::shared_ptr<p::DependencyObject>& object, std::function<void(p::Property)> handler) {
   std::weak_ptr<bool> alive = alive_;
   const p::EventToken token =
-      object->PropertyChanged.add([alive, handler = std::move(handler)](p::DependencyObject&, std::string_view name) {
+      object->PropertyChanged.add([alive, handler = std::move(handler)](p::DependencyObject&, p::Property property) {
         // A raise already under way may reach a view that has just been taken down.
-        if (alive.lock()) handler(name);
+        if (alive.lock()) handler(property);
       });
   watched_.emplace_back(object, token);
 }

@@ -14,8 +14,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -89,8 +89,8 @@ class View {
   virtual QWidget* createWidget(QWidget* host) = 0;
   virtual void buildChildren() {}
 
-  // Model to widget for the property `name` (empty: every property).
-  virtual void sync(std::string_view name);
+  // Model to widget for `property` (none: every property).
+  virtual void sync(std::optional<p::Property> property);
 
   virtual bool shown() const;
   // Gives the element's widget the element's Width (none: whatever its layout gives it).
@@ -104,7 +104,7 @@ class View {
   QWidget* buildChild(const std::shared_ptr<p::UIElement>& child, QWidget* parent);
 
   // Follows another object's PropertyChanged for the life of this view.
-  void watch(const std::shared_ptr<p::DependencyObject>& object, std::function<void(std::string_view)> handler);
+  void watch(const std::shared_ptr<p::DependencyObject>& object, std::function<void(p::Property)> handler);
   void unwatchAllBut(const p::DependencyObject* keep);
 
   template <class Sender, class Signal, class Slot>

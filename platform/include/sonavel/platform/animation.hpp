@@ -15,11 +15,11 @@ namespace sonavel::platform {
 class Timeline : public DependencyObject {
  public:
   const std::string& Name() const noexcept { return name_; }
-  void Name(std::string value) { setProperty(name_, std::move(value), "Name"); }
+  void Name(std::string value) { setProperty(name_, std::move(value), Property::Name); }
 
   // None: the timeline's natural length (kThemeAnimationLength for the theme fades).
   std::optional<Milliseconds> Duration() const noexcept { return duration_; }
-  void Duration(std::optional<Milliseconds> value) { setProperty(duration_, value, "Duration"); }
+  void Duration(std::optional<Milliseconds> value) { setProperty(duration_, value, Property::Duration); }
 
   // The length used when the timeline runs.
   virtual Milliseconds effectiveDuration() const;
@@ -38,7 +38,7 @@ inline constexpr Milliseconds kThemeAnimationLength{300};
 class FadeThemeAnimation : public Timeline {
  public:
   const std::string& TargetName() const noexcept { return target_; }
-  void TargetName(std::string value) { setProperty(target_, std::move(value), "TargetName"); }
+  void TargetName(std::string value) { setProperty(target_, std::move(value), Property::TargetName); }
   Milliseconds effectiveDuration() const override;
   virtual double targetOpacity() const noexcept = 0;
 

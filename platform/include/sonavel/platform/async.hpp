@@ -21,11 +21,13 @@
 
 namespace sonavel::platform {
 
-// What becomes of an exception that escapes an asynchronous method: by default one line on stderr
-// naming the method, and the program goes on. Tests and the program may install their own.
+// What becomes of an exception that escapes an asynchronous method: the installed backends'
+// handler is told, and the program goes on. Safe from any thread.
 using UnhandledErrorHandler = std::function<void(std::string_view method, std::exception_ptr error)>;
-void setUnhandledErrorHandler(UnhandledErrorHandler handler);
 void reportUnhandledError(std::string_view method, std::exception_ptr error) noexcept;
+// The program's handler: one line on stderr naming the method and the error. Also what becomes of
+// an error while no backends are installed.
+void printUnhandledError(std::string_view method, std::exception_ptr error);
 
 // The message of an exception_ptr, for reports ("unknown exception" for non-std exceptions).
 std::string describeException(std::exception_ptr error);

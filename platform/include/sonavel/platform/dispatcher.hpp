@@ -1,6 +1,6 @@
 // The UI thread's work queue. Every continuation of an asynchronous method, every delay and every
-// hand-over from another thread runs through the dispatcher that the composition installs: the
-// desktop event loop in the program, a virtual clock in tests.
+// hand-over from another thread runs through the dispatcher of the installed backends
+// (backends.hpp): the desktop event loop in the program, a virtual clock in tests (tests/support).
 #pragma once
 
 #include <chrono>
@@ -36,67 +36,9 @@ class Dispatcher {
   // (or failed, with its exception). Safe to call from any thread.
   IAsyncAction RunAsync(CoreDispatcherPriority priority, Work agileCallback);
 
-  // The UI dispatcher that continuations resume on; null until the composition installs one.
+  // The UI dispatcher that continuations resume on: the installed backends' one, null while none
+  // are installed.
   static Dispatcher* current() noexcept;
-  static void setCurrent(Dispatcher* dispatcher) noexcept;
-};
-
-// Installs a dispatcher as the current one for a scope and restores the previous one after.
-class ScopedDispatcher final {
- public:
-  explicit ScopedDispatcher(Dispatcher& dispatcher) noexcept;
-  ~ScopedDispatcher();
-  ScopedDispatcher(const ScopedDispatcher&) = delete;
-  ScopedDispatcher& operator=(const ScopedDispatcher&) = delete;
-
- private:
-  Dispatcher* previous_;
-};
-
-// A dispatcher whose clock moves only when a test says so. Work runs on the thread that calls
-// advance/runPending, in order of due time and, for one due time, in order of posting.
-// Work that is never run is destroyed with the dispatcher, which destroys any coroutine it would
-// have resumed.
-class VirtualClockDispatcher final : public Dispatcher {
- public:
-  VirtualClockDispatcher() = default;
-  ~VirtualClockDispatcher() override;
-  VirtualClockDispatcher(const VirtualClockDispatcher&) = delete;
-  VirtualClockDispatcher& operator=(const VirtualClockDispatcher&) = delete;
-
-  void post(Work work, Milliseconds delay = Milliseconds{0}) override;
-
-  // Virtual time since construction.
-  Milliseconds now() const;
-
-  // Run everything due now, including work that the work run here queues for now. Returns how
-  // many pieces of work ran.
-  std::size_t runPending();
-
-  // Move the clock forward by `by`, stopping at each due time on the way to run what is due
-  // there (the clock reads that time while the work runs). Returns how many pieces ran.
-  std::size_t advance(Milliseconds by);
-
-  // Pieces of work queued and not yet run.
-  std::size_t pendingCount() const;
-
-  // Block the calling (real) thread until some work is queued or `timeout` passes; true when
-  // work is queued. For tests whose work arrives from another thread.
-  bool waitForWork(std::chrono::nanoseconds timeout);
-
- private:
-  struct Entry {
-    Milliseconds due;
-    std::uint64_t sequence;
-    Work work;
-  };
-  bool takeDue(Milliseconds limit, Entry& out);
-
-  mutable std::mutex mutex_;
-  std::condition_variable workQueued_;
-  std::vector<Entry> queue_;  // kept as a heap ordered by (due, sequence)
-  Milliseconds now_{0};
-  std::uint64_t nextSequence_ = 0;
 };
 
 // A dispatcher with a real clock that runs its work on the thread that calls run(): the event

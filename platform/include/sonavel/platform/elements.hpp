@@ -18,6 +18,7 @@
 
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/event.hpp"
+#include "sonavel/platform/property.hpp"
 #include "sonavel/platform/uri.hpp"
 
 namespace sonavel::platform {
@@ -71,15 +72,16 @@ class DependencyObject : public Object, public std::enable_shared_from_this<Depe
   // The UI dispatcher that the element's events and continuations run on.
   platform::Dispatcher* Dispatcher() const noexcept { return platform::Dispatcher::current(); }
 
-  // Raised after a property has really changed, with the property's name ("Width", "Text").
-  Event<DependencyObject&, std::string_view> PropertyChanged;
+  // Raised after a property has really changed, with the property that changed.
+  Event<DependencyObject&, Property> PropertyChanged;
 
  protected:
+  // Stores `value` and raises PropertyChanged for `property`; true when the value really changed.
   template <class T>
-  bool setProperty(T& field, T value, std::string_view name) {
+  bool setProperty(T& field, T value, Property property) {
     if (field == value) return false;
     field = std::move(value);
-    PropertyChanged.raise(*this, name);
+    PropertyChanged.raise(*this, property);
     return true;
   }
 };
@@ -87,9 +89,9 @@ class DependencyObject : public Object, public std::enable_shared_from_this<Depe
 class UIElement : public DependencyObject {
  public:
   platform::Visibility Visibility() const noexcept { return visibility_; }
-  void Visibility(platform::Visibility value) { setProperty(visibility_, value, "Visibility"); }
+  void Visibility(platform::Visibility value) { setProperty(visibility_, value, Property::Visibility); }
   double Opacity() const noexcept { return opacity_; }
-  void Opacity(double value) { setProperty(opacity_, value, "Opacity"); }
+  void Opacity(double value) { setProperty(opacity_, value, Property::Opacity); }
 
   // Grid placement, set through Grid::SetRow and friends.
   std::int32_t gridRow = 0, gridColumn = 0, gridRowSpan = 1, gridColumnSpan = 1;
@@ -102,21 +104,25 @@ class UIElement : public DependencyObject {
 class FrameworkElement : public UIElement {
  public:
   const std::string& Name() const noexcept { return name_; }
-  void Name(std::string value) { setProperty(name_, std::move(value), "Name"); }
+  void Name(std::string value) { setProperty(name_, std::move(value), Property::Name); }
   const Thickness& Margin() const noexcept { return margin_; }
-  void Margin(Thickness value) { setProperty(margin_, value, "Margin"); }
+  void Margin(Thickness value) { setProperty(margin_, value, Property::Margin); }
   // NaN: sized by the layout.
   double Width() const noexcept { return width_; }
   void Width(double value);
   double Height() const noexcept { return height_; }
   void Height(double value);
   platform::HorizontalAlignment HorizontalAlignment() const noexcept { return horizontal_; }
-  void HorizontalAlignment(platform::HorizontalAlignment value) { setProperty(horizontal_, value, "HorizontalAlignment"); }
+  void HorizontalAlignment(platform::HorizontalAlignment value) {
+    setProperty(horizontal_, value, Property::HorizontalAlignment);
+  }
   platform::VerticalAlignment VerticalAlignment() const noexcept { return vertical_; }
-  void VerticalAlignment(platform::VerticalAlignment value) { setProperty(vertical_, value, "VerticalAlignment"); }
+  void VerticalAlignment(platform::VerticalAlignment value) {
+    setProperty(vertical_, value, Property::VerticalAlignment);
+  }
   // The direction text and items run in: right to left for the scripts written that way.
   platform::FlowDirection FlowDirection() const noexcept { return flow_; }
-  void FlowDirection(platform::FlowDirection value) { setProperty(flow_, value, "FlowDirection"); }
+  void FlowDirection(platform::FlowDirection value) { setProperty(flow_, value, Property::FlowDirection); }
 
   // The element that holds this one in its children or content; null at the root.
   FrameworkElement* Parent() const noexcept { return parent_; }
@@ -137,7 +143,7 @@ class Control : public FrameworkElement {
  public:
   ~Control() override;
   bool IsEnabled() const noexcept { return enabled_; }
-  void IsEnabled(bool value) { setProperty(enabled_, value, "IsEnabled"); }
+  void IsEnabled(bool value) { setProperty(enabled_, value, Property::IsEnabled); }
 
   // Moves the keyboard focus here; false (and no move) when the control is collapsed or disabled.
   bool Focus(platform::FocusState how);
@@ -180,11 +186,11 @@ class TextBlock final : public FrameworkElement {
   std::string_view typeName() const override { return kTypeName; }
 
   const std::string& Text() const noexcept { return text_; }
-  void Text(std::string value) { setProperty(text_, std::move(value), "Text"); }
+  void Text(std::string value) { setProperty(text_, std::move(value), Property::Text); }
   double FontSize() const noexcept { return fontSize_; }
-  void FontSize(double value) { setProperty(fontSize_, value, "FontSize"); }
+  void FontSize(double value) { setProperty(fontSize_, value, Property::FontSize); }
   platform::TextWrapping TextWrapping() const noexcept { return wrapping_; }
-  void TextWrapping(platform::TextWrapping value) { setProperty(wrapping_, value, "TextWrapping"); }
+  void TextWrapping(platform::TextWrapping value) { setProperty(wrapping_, value, Property::TextWrapping); }
 
  private:
   std::string text_;
@@ -222,7 +228,7 @@ class StackPanel final : public Panel {
   static constexpr std::string_view kTypeName = "StackPanel";
   std::string_view typeName() const override { return kTypeName; }
   platform::Orientation Orientation() const noexcept { return orientation_; }
-  void Orientation(platform::Orientation value) { setProperty(orientation_, value, "Orientation"); }
+  void Orientation(platform::Orientation value) { setProperty(orientation_, value, Property::Orientation); }
 
  private:
   platform::Orientation orientation_ = platform::Orientation::Vertical;
@@ -273,7 +279,7 @@ class Image final : public FrameworkElement {
   const std::shared_ptr<BitmapImage>& Source() const noexcept { return source_; }
   void Source(std::shared_ptr<BitmapImage> value);
   platform::Stretch Stretch() const noexcept { return stretch_; }
-  void Stretch(platform::Stretch value) { setProperty(stretch_, value, "Stretch"); }
+  void Stretch(platform::Stretch value) { setProperty(stretch_, value, Property::Stretch); }
 
  private:
   std::shared_ptr<BitmapImage> source_;
@@ -468,18 +474,16 @@ class Window final {
 
   const std::shared_ptr<UIElement>& Content() const noexcept { return content_; }
   void Content(std::shared_ptr<UIElement> value) { content_ = std::move(value); }
-  // Shows the window and brings it to the front.
+  // Shows the window through the installed backends' presenter and brings it to the front.
   void Activate();
   bool isActivated() const noexcept { return activations_ > 0; }
   int activationCount() const noexcept { return activations_; }
 
-  void setPresenter(std::shared_ptr<WindowPresenter> presenter) { presenter_ = std::move(presenter); }
-  // Back to an empty, never activated window (tests).
+  // Back to an empty, never activated window (when the backends are torn down).
   void reset();
 
  private:
   std::shared_ptr<UIElement> content_;
-  std::shared_ptr<WindowPresenter> presenter_;
   int activations_ = 0;
 };
 

@@ -11,14 +11,16 @@
 
 namespace sonavel::platform {
 
-// Reads an environment variable; replaceable for tests.
+// Reads an environment variable: its value, none when it is not set.
 using EnvironmentReader = std::function<std::optional<std::string>(const char* name)>;
+// The program's reader: the process environment, where an empty value counts as not set.
+std::optional<std::string> readProcessEnvironment(const char* name);
 
 struct GlobalizationPreferences final {
   // BCP 47 tags in order of preference: LANGUAGE's list (when a locale is set), else the first of
   // LC_ALL, LC_MESSAGES, LANG; "de_DE.UTF-8" gives "de-DE". "en-US" when none names a language.
+  // Read through the installed backends' environment reader.
   static std::vector<std::string> Languages();
-  static void setEnvironmentReader(EnvironmentReader reader);
 };
 
 class Language final {

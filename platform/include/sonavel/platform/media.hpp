@@ -1,6 +1,6 @@
 // The media element and the engine seam below it. The element keeps the platform's state model
 // (Closed, Opening, Buffering, Playing, Paused, Stopped) and raises its events on the UI thread;
-// an engine (GStreamer in platform/desktop, the scripted one here for tests) loads and plays.
+// an engine (GStreamer in platform/desktop, a scripted one in the tests' fakes) loads and plays.
 // On each change of its source, length or rate the element gives the view's transport controls its
 // timeline: the length once known, the rate in effect and its position, read when asked.
 #pragma once
@@ -53,49 +53,18 @@ class MediaEngine {
   virtual Milliseconds position() const = 0;
 };
 
-// The engine for tests: records every call and lets the test decide when loading finishes, when
-// playback ends and when it fails.
-class ScriptedMediaEngine final : public MediaEngine {
- public:
-  void setListener(MediaEngineListener* listener) override { listener_ = listener; }
-  void open(const Uri& source) override;
-  void close() override;
-  void play(double rate) override;
-  void pause() override;
-  void stop() override;
-  void setVolume(double volume) override;
-  void seek(Milliseconds position) override;
-  Milliseconds position() const override { return position_; }
-
-  // Calls in order, e.g. "open https://host/a.mp3", "play 1.4", "pause", "stop", "close".
-  std::vector<std::string> calls;
-  double lastRate = 1.0;
-
-  void finishOpening(std::optional<Milliseconds> duration = Milliseconds{60'000});
-  void setBuffering(bool buffering);
-  void finishPlaying();
-  void fail(std::string message);
-  void setPosition(Milliseconds position) { position_ = position; }
-
- private:
-  MediaEngineListener& listener();
-  MediaEngineListener* listener_ = nullptr;
-  Milliseconds position_{0};
-};
-
 class MediaElement final : public FrameworkElement, private MediaEngineListener {
  public:
   static constexpr std::string_view kTypeName = "MediaElement";
   std::string_view typeName() const override { return kTypeName; }
 
-  // With the engine that the installed factory makes (a ScriptedMediaEngine unless the
-  // composition installs another).
+  // With an engine of the installed backends' factory; std::logic_error when none are installed.
   MediaElement();
   explicit MediaElement(std::shared_ptr<MediaEngine> engine);
   ~MediaElement() override;
 
+  // Makes the engine of a new element; called on the thread that makes the element.
   using EngineFactory = std::function<std::shared_ptr<MediaEngine>()>;
-  static void setEngineFactory(EngineFactory factory);
 
   // None: no source. Setting an address starts loading it (state Opening); setting none closes.
   const std::optional<Uri>& Source() const noexcept { return source_; }
@@ -107,7 +76,7 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   void Stop();
 
   bool AutoPlay() const noexcept { return autoPlay_; }
-  void AutoPlay(bool value) { setProperty(autoPlay_, value, "AutoPlay"); }
+  void AutoPlay(bool value) { setProperty(autoPlay_, value, Property::AutoPlay); }
   // The rate that Play uses; 1.0 is normal speed.
   double DefaultPlaybackRate() const noexcept { return defaultRate_; }
   void DefaultPlaybackRate(double value);
@@ -116,7 +85,9 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   MediaElementState CurrentState() const noexcept { return state_; }
 
   bool AreTransportControlsEnabled() const noexcept { return transportControls_; }
-  void AreTransportControlsEnabled(bool value) { setProperty(transportControls_, value, "AreTransportControlsEnabled"); }
+  void AreTransportControlsEnabled(bool value) {
+    setProperty(transportControls_, value, Property::AreTransportControlsEnabled);
+  }
   Milliseconds Position() const;
   void Position(Milliseconds value);
   std::optional<Milliseconds> NaturalDuration() const noexcept { return naturalDuration_; }

@@ -1,7 +1,7 @@
 // System services behind small seams: dialogs, the URI launcher, the e-mail composer, the
-// application view, the display request, the device family and the user's languages. Each has a
-// backend that the composition installs (platform/desktop) and the core's own recording backend,
-// which is what runs until one is installed, so every call is observable in tests.
+// application view, the display request and the device family. Each seam's backend comes from the
+// installed backends (backends.hpp): the desktop's in the program, recording fakes (tests/support)
+// in tests.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,12 @@ enum class ContentDialogResult : std::int32_t { None = 0, Primary = 1, Secondary
 class ContentDialog;
 class MessageDialog;
 
+namespace detail {
+// Forgets the open dialogs when the backends are torn down; the methods waiting on them are
+// abandoned (queued on their dispatcher, which drops them unrun when it goes).
+void forgetOpenDialogs();
+}  // namespace detail
+
 // Shows dialogs; the renderer's implementation closes them on the user's answer.
 class DialogPresenter {
  public:
@@ -32,7 +38,6 @@ class DialogPresenter {
   virtual void present(const std::shared_ptr<ContentDialog>& dialog) = 0;
   virtual void present(const std::shared_ptr<MessageDialog>& dialog) = 0;
 };
-void setDialogPresenter(std::shared_ptr<DialogPresenter> presenter);
 
 // A modal dialog with content and a close button. One may be open at a time.
 class ContentDialog final : public ContentControl {
@@ -41,9 +46,9 @@ class ContentDialog final : public ContentControl {
   std::string_view typeName() const override { return kTypeName; }
 
   const std::string& CloseButtonText() const noexcept { return closeText_; }
-  void CloseButtonText(std::string value) { setProperty(closeText_, std::move(value), "CloseButtonText"); }
+  void CloseButtonText(std::string value) { setProperty(closeText_, std::move(value), Property::CloseButtonText); }
   const std::string& Title() const noexcept { return title_; }
-  void Title(std::string value) { setProperty(title_, std::move(value), "Title"); }
+  void Title(std::string value) { setProperty(title_, std::move(value), Property::Title); }
 
   // Opens the dialog; the operation completes when it closes. Throws std::logic_error when
   // another content dialog is open.
@@ -56,6 +61,7 @@ class ContentDialog final : public ContentControl {
   static std::shared_ptr<ContentDialog> openDialog();
 
  private:
+  friend void detail::forgetOpenDialogs();
   std::string closeText_;
   std::string title_;
   std::optional<AsyncCompleter<ContentDialogResult>> completer_;
@@ -76,6 +82,7 @@ class MessageDialog final : public std::enable_shared_from_this<MessageDialog> {
   static std::vector<std::shared_ptr<MessageDialog>> openDialogs();
 
  private:
+  friend void detail::forgetOpenDialogs();
   MessageDialog(std::string content, std::string title) : content_(std::move(content)), title_(std::move(title)) {}
   std::string content_;
   std::string title_;
@@ -108,24 +115,12 @@ class EmailBackend {
   virtual IAsyncAction compose(const EmailMessage& message) = 0;
 };
 
-// The core's backend: records every request and answers at once.
-class RecordingLauncher final : public LauncherBackend, public EmailBackend {
- public:
-  IAsyncOperation<bool> launch(const Uri& uri) override;
-  IAsyncAction compose(const EmailMessage& message) override;
-  std::vector<std::string> launched;
-  std::vector<EmailMessage> composed;
-  bool answer = true;
-};
-
 struct Launcher final {
   static IAsyncOperation<bool> LaunchUriAsync(const Uri& uri);
-  static void setBackend(std::shared_ptr<LauncherBackend> backend);
 };
 
 struct EmailManager final {
   static IAsyncAction ShowComposeNewEmailAsync(const EmailMessage& message);
-  static void setBackend(std::shared_ptr<EmailBackend> backend);
 };
 
 // ---- Application view and display request
@@ -142,39 +137,18 @@ class ViewBackend {
   virtual void exitFullScreen() = 0;
 };
 
-// The core's view: remembers what it was asked; full screen succeeds unless refused.
-class RecordingView final : public ViewBackend {
- public:
-  void setPreferredMinSize(Size size) override { minSize = size; }
-  bool setBoundsMode(ApplicationViewBoundsMode mode) override {
-    boundsMode = mode;
-    return true;
-  }
-  bool isFullScreen() const override { return fullScreen; }
-  bool enterFullScreen() override { return fullScreen = !refuseFullScreen; }
-  void exitFullScreen() override { fullScreen = false; }
-
-  std::optional<Size> minSize;
-  ApplicationViewBoundsMode boundsMode = ApplicationViewBoundsMode::UseVisible;
-  bool fullScreen = false;
-  bool refuseFullScreen = false;
-};
-
+// The application's view; every call goes to the installed view backend.
 class ApplicationView final {
  public:
   static ApplicationView& GetForCurrentView();
-  void SetPreferredMinSize(Size size) { backend_->setPreferredMinSize(size); }
-  bool SetDesiredBoundsMode(ApplicationViewBoundsMode mode) { return backend_->setBoundsMode(mode); }
-  bool IsFullScreenMode() const { return backend_->isFullScreen(); }
-  bool TryEnterFullScreenMode() { return backend_->enterFullScreen(); }
-  void ExitFullScreenMode() { backend_->exitFullScreen(); }
-
-  void setBackend(std::shared_ptr<ViewBackend> backend);
-  ViewBackend& backend() noexcept { return *backend_; }
+  void SetPreferredMinSize(Size size);
+  bool SetDesiredBoundsMode(ApplicationViewBoundsMode mode);
+  bool IsFullScreenMode() const;
+  bool TryEnterFullScreenMode();
+  void ExitFullScreenMode();
 
  private:
-  ApplicationView();
-  std::shared_ptr<ViewBackend> backend_;
+  ApplicationView() = default;
 };
 
 class DisplayRequestBackend {
@@ -193,29 +167,15 @@ class DisplayRequestRefused final : public std::runtime_error {
 
 class DisplayRequest final {
  public:
+  // On the installed display-request backend, which it keeps.
   DisplayRequest();
   // Throws DisplayRequestRefused when the backend refuses.
   void RequestActive();
   void RequestRelease();
 
-  static void setBackend(std::shared_ptr<DisplayRequestBackend> backend);
-
  private:
   std::shared_ptr<DisplayRequestBackend> backend_;
   int active_ = 0;
-};
-
-// The core's display request: counts requests; refuses when told to.
-class RecordingDisplayRequest final : public DisplayRequestBackend {
- public:
-  bool requestActive() override {
-    if (refuse) return false;
-    ++active;
-    return true;
-  }
-  void requestRelease() override { --active; }
-  int active = 0;
-  bool refuse = false;
 };
 
 // ---- Device family
@@ -225,9 +185,8 @@ struct AnalyticsVersionInfo final {
 };
 
 struct AnalyticsInfo final {
-  // "Linux.Desktop" unless the composition reports another family.
+  // The installed backends' device family ("Linux.Desktop" in the program unless told otherwise).
   static const AnalyticsVersionInfo& VersionInfo();
-  static void setDeviceFamily(std::string family);
 };
 
 }  // namespace sonavel::platform

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -45,9 +46,11 @@ class MemorySettingsBacking final : public SettingsBacking {
 };
 
 // Settings in an SQLite file (WAL, synchronous=FULL: a write has reached the disk when it returns;
-// a second running instance sees it at its next read). A file that cannot be read or fails its
-// integrity check is renamed aside ("<name>.corrupt-<time>"), reported on stderr, and replaced by
-// a fresh store. A row whose value is not of the kind it names is moved to the table
+// a second running instance sees it at its next read). A file that cannot be read, fails its
+// integrity check, holds a schema other than the store's, or refuses a write (at opening or later)
+// is renamed aside as it was found ("<name>.corrupt-<time>"), reported in one line on stderr, and
+// replaced by a fresh store, which takes the well-formed settings of a file that could still be
+// read, and the write. A row whose value is not of the kind it names is moved to the table
 // settings_set_aside, reported on stderr, and the other rows are kept. A folder or file that this
 // process may not write is not touched: the constructor throws SettingsError.
 class SqliteSettingsBacking final : public SettingsBacking {
@@ -61,7 +64,7 @@ class SqliteSettingsBacking final : public SettingsBacking {
   void write(std::string_view key, const PropertyValue& value) override;
 
   const std::filesystem::path& file() const noexcept { return file_; }
-  // Where a damaged file was moved at opening, if it was.
+  // Where the last unusable file was moved, if one was.
   const std::optional<std::filesystem::path>& setAside() const noexcept { return setAside_; }
 
   // $XDG_CONFIG_HOME/sonavel/settings.sqlite3, else ~/.config/sonavel/settings.sqlite3.
@@ -69,8 +72,16 @@ class SqliteSettingsBacking final : public SettingsBacking {
 
  private:
   struct Connection;
+  // Opens the file, setting it aside when it is unusable, and keeps `carried` in it.
+  void openOrStartAfresh(const std::vector<std::pair<std::string, PropertyValue>>& carried);
+  // Sets the open file aside for `damage` and opens a fresh store in its place.
+  void startAfresh(const std::string& damage, bool readable);
+  // Writes the settings the store lacks from `carried`.
+  void keep(const std::vector<std::pair<std::string, PropertyValue>>& carried);
+
   std::filesystem::path file_;
   std::optional<std::filesystem::path> setAside_;
+  std::mutex mutex_;  // one call at a time: a refused write replaces the connection
   std::unique_ptr<Connection> db_;
 };
 
@@ -115,15 +126,9 @@ std::vector<std::pair<std::string, PropertyValue>> readSettingsFile(const std::f
 
 class ApplicationData final {
  public:
-  // The application's data; its local settings open the default file (openSettings) on first use.
   static ApplicationData& Current();
+  // Over the installed backends' local settings; std::logic_error when none are installed.
   ApplicationDataContainer& LocalSettings();
-
-  // Replaces the backing of the local settings (tests, or a file chosen by the program).
-  void setLocalSettingsBacking(std::shared_ptr<SettingsBacking> backing);
-
- private:
-  std::unique_ptr<ApplicationDataContainer> local_;
 };
 
 }  // namespace sonavel::platform

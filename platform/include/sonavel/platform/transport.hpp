@@ -1,13 +1,11 @@
 // The system media transport controls: what the overlay shows (enabled buttons, playback status,
-// title and artist, the timeline of what plays) and the presses it reports. A sink (MPRIS2 in
-// platform/desktop) mirrors the model; presses arrive on the sink's own thread through PressButton.
+// title and artist, the timeline of what plays) and the presses it reports. The installed backends'
+// sink (MPRIS2 in platform/desktop) mirrors the model; presses arrive on the sink's own thread
+// through PressButton.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -102,22 +100,20 @@ class SystemMediaTransportControls final {
   // A press on the overlay; safe from any thread. Raises ButtonPressed on the calling thread.
   void PressButton(SystemMediaTransportControlsButton button);
 
-  void setSink(std::shared_ptr<TransportControlsSink> sink);
-  // Back to the state at start, without sink or subscriptions (tests).
+  // Back to the state at start, without subscriptions (when the backends are torn down).
   void reset();
 
  private:
   friend class SystemMediaTransportControlsDisplayUpdater;
   SystemMediaTransportControls() = default;
   void set(bool& field, bool value);
-  void changed();
+  // The installed backends' sink; std::logic_error, before anything changes, when none are.
+  TransportControlsSink& sink();
 
   bool play_ = false, pause_ = false, next_ = false, previous_ = false;
   MediaPlaybackStatus status_ = MediaPlaybackStatus::Closed;
   SystemMediaTransportControlsDisplayUpdater updater_{*this};
   SystemMediaTransportControlsTimelineProperties timeline_;
-  std::mutex sinkMutex_;
-  std::shared_ptr<TransportControlsSink> sink_;
 };
 
 }  // namespace sonavel::platform

@@ -37,7 +37,8 @@ struct MprisOptions {
 class MprisService final : public platform::TransportControlsSink {
  public:
   // Connects and registers before returning (a local socket, so this is quick). Must be called on
-  // the UI thread, with a Qt application object alive. Install the result with controls.setSink.
+  // the UI thread, with a Qt application object alive. Install the result as the backends'
+  // transportControls.
   static std::shared_ptr<MprisService> start(platform::SystemMediaTransportControls& controls,
                                              MprisOptions options = {});
   ~MprisService() override;

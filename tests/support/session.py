@@ -1,0 +1,131 @@
+"""What the end-to-end tests and the benchmark of the whole program need around it: waiting for a
+condition, the demo audio server, a private session bus, a display of their own, the player's
+environment, reading a log being written and closing a window."""
+import ctypes
+import ctypes.util
+import os
+import re
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+SERVER = Path(__file__).resolve().parents[2] / "tools/demo-audio-server"
+
+
+class Timeout(AssertionError):
+    """A wait that ran out of time."""
+
+
+def wait_for(predicate, seconds, what, step=0.1, between=None):
+    """Polls `predicate` every `step` seconds until it gives a true value, and returns that value;
+    `between`, when given, runs after each miss. Raises Timeout naming `what` after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        if between is not None:
+            between()
+        time.sleep(step)
+    raise Timeout(f"timed out after {seconds} s waiting for {what}")
+
+
+def print_ca(data_dir):
+    """The demo audio server's CA certificate for `data_dir` (made there if need be), as a path."""
+    return subprocess.run([sys.executable, str(SERVER), "--print-ca", "--data-dir", str(data_dir)], check=True,
+                          capture_output=True, text=True, timeout=60).stdout.strip()
+
+
+def start_demo_server(start, data_dir, log, *options, port=81, stop_after=280, wrapper=()):
+    """Starts the demo audio server on 127.0.0.1:`port` through the caller's `start` (so that the caller
+    stops it), serving from `data_dir`, with its log going to `log` (a file opened for reading and
+    writing) and `options` added to its command line; it ends by itself after `stop_after` seconds.
+    `wrapper` goes before the command, e.g. ("timeout", "200"). Returns the process once the server
+    says it listens."""
+    said = len(read(log))
+    process = start([*wrapper, sys.executable, str(SERVER), "--port", str(port), "--data-dir", str(data_dir),
+                     "--stop-after", str(stop_after), *options], stderr=log)
+    wait_for(lambda: f"listening on https://127.0.0.1:{port}/" in read(log)[said:], 20, "the demo server")
+    return process
+
+
+def start_bus():
+    """A private session bus: its address and the daemon's process id (the caller stops it)."""
+    bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"], check=True,
+                         capture_output=True, text=True, timeout=30).stdout.split()
+    return bus[0], int(bus[1])
+
+
+def start_display(start, wrapper=()):
+    """Xvfb on a free display, started through the caller's `start` (so that the caller stops it);
+    `wrapper` goes before the command, e.g. ("timeout", "290")."""
+    read_fd, write_fd = os.pipe()
+    start([*wrapper, "Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+          pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as display:
+        return ":" + display.readline().strip()
+
+
+def player_environment(work: Path, display, bus_address):
+    """The player's environment: its display, bus and settings folder under `work`, the German locale
+    that the first start guesses from, and a sink that plays in real time without a sound card."""
+    return dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address,
+                XDG_CONFIG_HOME=str(work / "config"), XDG_RUNTIME_DIR=str(work),
+                LANG="de_DE.UTF-8", LANGUAGE="", LC_ALL="", LC_MESSAGES="",
+                SONAVEL_AUDIO_SINK="fakesink sync=true", QT_QPA_PLATFORM="xcb")
+
+
+def read(log):
+    """All that a log file opened for reading and writing holds so far."""
+    log.flush()
+    log.seek(0)
+    return log.read()
+
+
+def close_window(display, title):
+    """Asks the top-level windows named `title` on `display` to close, as a window manager's close button
+    does (a WM_DELETE_WINDOW client message, ICCCM 4.2.8.1); the number of windows asked."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    tree = subprocess.run(["xwininfo", "-display", display, "-root", "-children"], capture_output=True, text=True,
+                          timeout=10).stdout
+    windows = [int(found, 16) for found in re.findall(r"^\s+(0x[0-9a-f]+) \"" + re.escape(title) + "\"", tree,
+                                                      re.MULTILINE)]
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open the display {display}")
+    try:
+        protocols = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        delete = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        for window in windows:
+            event = Event()
+            event.message.type = 33  # ClientMessage
+            event.message.window = window
+            event.message.message_type = protocols
+            event.message.format = 32
+            event.message.data[0] = delete
+            event.message.data[1] = 0  # CurrentTime
+            x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(connection)
+    finally:
+        x11.XCloseDisplay(connection)
+    return len(windows)
