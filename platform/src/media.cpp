@@ -5,6 +5,8 @@
 
 #include "installation.hpp"
 
+#include "sonavel/platform/transport.hpp"
+
 namespace sonavel::platform {
 
 // ---- MediaElement
@@ -33,12 +35,21 @@ void MediaElement::moveTo(MediaElementState state) {
   CurrentStateChanged.raise(*this, RoutedEventArgs{});
 }
 
+void MediaElement::publishTimeline() {
+  SystemMediaTransportControls::GetForCurrentView().UpdateTimelineProperties(
+      {naturalDuration_, rate_, [self = std::weak_ptr<MediaElement*>(self_)] {
+         const auto element = self.lock();
+         return element ? (*element)->Position() : Milliseconds{0};
+       }});
+}
+
 void MediaElement::Source(std::optional<Uri> value) {
   if (value == source_) return;
   source_ = std::move(value);
   playRequested_ = false;
   opened_ = false;
   naturalDuration_.reset();
+  publishTimeline();
   PropertyChanged.raise(*this, Property::Source);
   if (source_) {
     engine_->open(*source_);
@@ -51,6 +62,7 @@ void MediaElement::Source(std::optional<Uri> value) {
 
 void MediaElement::startPlaying() {
   rate_ = defaultRate_;
+  publishTimeline();
   engine_->play(rate_);
   moveTo(MediaElementState::Playing);
 }
@@ -110,6 +122,7 @@ void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
   if (!source_ || opened_) return;
   opened_ = true;
   naturalDuration_ = naturalDuration;
+  publishTimeline();
   PropertyChanged.raise(*this, Property::NaturalDuration);
   MediaOpened.raise(*this, RoutedEventArgs{});
   if (autoPlay_ || playRequested_) {

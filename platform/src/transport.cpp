@@ -36,6 +36,21 @@ void SystemMediaTransportControls::PlaybackStatus(MediaPlaybackStatus value) {
   mirror.controlsChanged(*this);
 }
 
+void SystemMediaTransportControls::UpdateTimelineProperties(SystemMediaTransportControlsTimelineProperties timeline) {
+  const bool differs = timeline.EndTime != timeline_.EndTime || timeline.PlaybackRate != timeline_.PlaybackRate;
+  if (!differs) {
+    timeline_ = std::move(timeline);
+    return;
+  }
+  TransportControlsSink& mirror = sink();
+  timeline_ = std::move(timeline);
+  mirror.controlsChanged(*this);
+}
+
+Milliseconds SystemMediaTransportControls::Position() const {
+  return timeline_.Position ? timeline_.Position() : Milliseconds{0};
+}
+
 void SystemMediaTransportControls::PressButton(SystemMediaTransportControlsButton button) {
   ButtonPressed.raise(*this, SystemMediaTransportControlsButtonPressedEventArgs{button});
 }
@@ -50,6 +65,7 @@ void SystemMediaTransportControls::reset() {
   updater_.music_ = {};
   updater_.shown_ = {};
   updater_.Type = updater_.shownType_ = MediaPlaybackType::Unknown;
+  timeline_ = {};
   ButtonPressed.clear();
 }
 

@@ -197,22 +197,52 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
   EXPECT_NEAR(static_cast<double>(position().count()), static_cast<double>(paused.count()), 100.0)
       << "a paused stream holds its position";
 
-  onUi([&] { engine_->seek(3000ms); });
+  // Read at once, before the pipeline has got there, a paused seek's position is where it goes.
+  Milliseconds atOnce{-1};
+  onUi([&] {
+    engine_->seek(3000ms);
+    atOnce = engine_->position();
+  });
+  EXPECT_EQ(atOnce, 3000ms);
   const Milliseconds sought = positionWhen([](Milliseconds p) { return p >= 2900ms && p <= 3300ms; });
   EXPECT_GE(sought, 2900ms);
   EXPECT_LE(sought, 3300ms);
 
   onUi([&] { engine_->stop(); });
   EXPECT_LE(positionWhen([](Milliseconds p) { return p <= 100ms; }), 100ms) << "stop goes back to the beginning";
+  // Stopped, a seek reads as its target at once; stopped again while it is on its way, 0.
+  Milliseconds afterStop{-1};
+  Milliseconds stoppedAgain{-1};
+  onUi([&] {
+    engine_->seek(2000ms);
+    afterStop = engine_->position();
+    engine_->stop();
+    stoppedAgain = engine_->position();
+  });
+  EXPECT_EQ(afterStop, 2000ms);
+  EXPECT_EQ(stoppedAgain, 0ms);
   play(1.0);
   EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms; }), 1500ms) << "played after a stop, it starts over";
 
-  // Played to the end, then played again: it starts over.
+  // Seeks one right after another, before the pipeline has got anywhere: the last one counts, and
+  // playing goes on from there.
+  const auto seeking = Clock::now();
   onUi([&] {
-    engine_->seek(duration - 500ms);
-    engine_->play(1.0);
+    engine_->seek(1000ms);
+    engine_->seek(2000ms);
+    engine_->seek(duration - 1500ms);
   });
-  ASSERT_TRUE(recorder_.waitFor(Reported::Kind::Ended, 10s).has_value()) << failures();
+  std::this_thread::sleep_for(1s);
+  const Milliseconds last = position();
+  EXPECT_GE(last, duration - 1500ms - 200ms);
+  EXPECT_LE(last, duration - 1500ms + std::chrono::duration_cast<Milliseconds>(Clock::now() - seeking) + 200ms);
+
+  // Played to the end, then played again: it starts over.
+  const auto played = Clock::now();
+  play(1.0);
+  const auto ended = recorder_.waitFor(Reported::Kind::Ended, 10s);
+  ASSERT_TRUE(ended.has_value()) << failures();
+  EXPECT_LT(seconds(ended->at - played), 3.0) << "the rest after the last seek is 1.5 s";
   play(1.0);
   EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms && p < 2000ms; }), 2000ms);
   EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();

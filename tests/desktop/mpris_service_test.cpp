@@ -359,6 +359,9 @@ TEST_F(MprisTest, EachChangeSendsOnePropertiesChangedWithTheChangedPropertiesOnl
       controls.DisplayUpdater().Update();
     };
   };
+  const auto timeline = [this](std::optional<p::Milliseconds> length, double rate) {
+    return [this, length, rate] { controls.UpdateTimelineProperties({length, rate, {}}); };
+  };
   const std::vector<Step> steps = {
       {"play enabled", [&] { controls.IsPlayEnabled(true); }, {{"CanPlay", true}}},
       {"changing", [&] { controls.PlaybackStatus(Status::Changing); }, {{"PlaybackStatus", "Paused"}}},
@@ -369,6 +372,9 @@ TEST_F(MprisTest, EachChangeSendsOnePropertiesChangedWithTheChangedPropertiesOnl
       {"previous enabled", [&] { controls.IsPreviousEnabled(true); }, {{"CanGoPrevious", true}}},
       {"chapter shown", show("Genesis 1"), {{"Metadata", QVariant()}}},
       {"same chapter shown again", show("Genesis 1"), {}},
+      {"length known", timeline(p::Milliseconds{95'000}, 1.0), {{"Metadata", QVariant()}}},
+      {"rate in effect", timeline(p::Milliseconds{95'000}, 1.2), {{"Rate", 1.2}}},
+      {"same timeline again", timeline(p::Milliseconds{95'000}, 1.2), {}},
       {"next enabled", [&] { controls.IsNextEnabled(true); }, {{"CanGoNext", true}}},
       {"display cleared", [&] { controls.DisplayUpdater().ClearAll(); }, {{"Metadata", QVariant()}}},
       {"play disabled", [&] { controls.IsPlayEnabled(false); }, {{"CanPlay", false}}},
@@ -404,7 +410,48 @@ TEST_F(MprisTest, EachChangeSendsOnePropertiesChangedWithTheChangedPropertiesOnl
     return toMap(toMap(recorder.messages.at(index).arguments().value(1)).value(QStringLiteral("Metadata")));
   };
   EXPECT_EQ(metadataOf("chapter shown").value(QStringLiteral("xesam:title")).toString(), QStringLiteral("Genesis 1"));
+  EXPECT_FALSE(metadataOf("chapter shown").contains(QStringLiteral("mpris:length")));
+  // The length in microseconds, as a 64-bit integer, under the chapter's id.
+  const QVariantMap withLength = metadataOf("length known");
+  EXPECT_EQ(withLength.value(QStringLiteral("mpris:length")), QVariant::fromValue(qlonglong{95'000'000}));
+  EXPECT_EQ(withLength.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>(),
+            metadataOf("chapter shown").value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>());
   EXPECT_TRUE(metadataOf("display cleared").isEmpty());
+}
+
+TEST_F(MprisTest, PositionIsReadFromThePlayerWhenAskedAndLengthAndRateFollowTheTimeline) {
+  startService();
+  controls.DisplayUpdater().MusicProperties().Title = "Genesis 1";
+  controls.DisplayUpdater().MusicProperties().Artist = "English [KJV]";
+  controls.DisplayUpdater().Update();
+  // playerctl counts a stopped player's position as 0 and reads no metadata of one that cannot play.
+  enableAll();
+  controls.PlaybackStatus(Status::Paused);
+  // The player's position, read on the UI thread (this one) each time a client asks.
+  p::Milliseconds playing{12'500};
+  int reads = 0;
+  std::thread::id readOn;
+  const auto reader = [&] {
+    ++reads;
+    readOn = std::this_thread::get_id();
+    return playing;
+  };
+  controls.UpdateTimelineProperties({std::nullopt, 1.0, reader});
+  EXPECT_EQ(playerctl({QStringLiteral("position")}).output, QStringLiteral("12.500000"));
+  EXPECT_GE(reads, 1);
+  EXPECT_EQ(readOn, std::this_thread::get_id());
+  playing = p::Milliseconds{13'250};
+  EXPECT_EQ(playerctl({QStringLiteral("position")}).output, QStringLiteral("13.250000"));
+  const QStringList length{QStringLiteral("metadata"), QStringLiteral("mpris:length")};
+  EXPECT_TRUE(playerctl(length).output.isEmpty()) << "no length before it is known";
+
+  controls.UpdateTimelineProperties({p::Milliseconds{95'000}, 1.6, reader});
+  EXPECT_EQ(property(kPlayer, QStringLiteral("Rate")), QVariant(1.6));
+
+  // A UI thread that does not answer (blocked here in a call to the bus) gets the last position read.
+  playing = p::Milliseconds{20'000};
+  EXPECT_EQ(property(kPlayer, QStringLiteral("Position")), QVariant::fromValue(qlonglong{13'250'000}));
+  EXPECT_EQ(playerctl({QStringLiteral("position")}).output, QStringLiteral("20.000000"));
 }
 
 TEST_F(MprisTest, RaiseCallsBackOnTheUiThreadAndQuitKeepsThePlayer) {

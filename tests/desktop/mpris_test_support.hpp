@@ -134,7 +134,8 @@ struct ProgramRun {
 };
 
 // Runs `program` with `arguments` (no shell), bounded by `timeoutMs`; killed if it runs longer.
-// The bus address in this process's environment is passed on.
+// The bus address in this process's environment is passed on. This thread's events keep moving
+// meanwhile, for a service that answers the program through them.
 inline ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 10000) {
   QProcess process;
   process.setProgram(program);
@@ -143,7 +144,7 @@ inline ProgramRun runProgram(const QString& program, const QStringList& argument
   process.start();
   ProgramRun run;
   if (!process.waitForStarted(5000)) return run;
-  if (!process.waitForFinished(timeoutMs)) {
+  if (!spinUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)) {
     process.kill();
     process.waitForFinished(5000);
     return run;

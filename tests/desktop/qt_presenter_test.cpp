@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
@@ -23,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "demo_server_support.hpp"
 #include "qt_test_support.hpp"
+#include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/animation.hpp"
@@ -94,6 +97,35 @@ void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::No
   QKeyEvent release(QEvent::KeyRelease, key, modifiers);
   QCoreApplication::sendEvent(target, &release);
 }
+
+// A left-button press, move or release at `fraction` of a horizontal slider's width.
+void mouseAt(QSlider* slider, QEvent::Type type, double fraction) {
+  const QPointF at(fraction * slider->width(), slider->height() / 2.0);
+  QMouseEvent event(type, at, slider->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(slider, &event);
+}
+
+// The seek bar and the two time labels (elapsed, length) of a media element's transport bar.
+struct TransportBar {
+  QPushButton* play = nullptr;
+  QLabel* elapsed = nullptr;
+  QLabel* length = nullptr;
+  QSlider* position = nullptr;
+  QSlider* volume = nullptr;
+
+  explicit TransportBar(QWidget* bar) {
+    play = bar->findChild<QPushButton*>();
+    const auto labels = bar->findChildren<QLabel*>();
+    if (labels.size() == 2) {
+      elapsed = labels[0];
+      length = labels[1];
+    }
+    for (auto* slider : bar->findChildren<QSlider*>())
+      (slider->accessibleName() == "Volume" ? volume : position) = slider;
+  }
+  bool complete() const { return play && elapsed && length && position && volume; }
+};
 
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {
@@ -463,6 +495,53 @@ TEST_F(QtPresenterTest, AListFollowsItsElementsFlowDirection) {
   EXPECT_EQ(widget<QComboBox>(*books)->layoutDirection(), Qt::LeftToRight);
 }
 
+// The open list reads as the closed one: a list that reads right to left shows its entries at the
+// right, the others at the left, whether the element's FlowDirection or the presenter asks for it.
+TEST_F(QtPresenterTest, AnOpenListFollowsItsDirection) {
+  struct Case {
+    const char* how;
+    std::function<void(p::ComboBox&)> direct;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"the element, right to left", [](p::ComboBox& l) { l.FlowDirection(p::FlowDirection::RightToLeft); }, true},
+      {"the element, left to right", [](p::ComboBox& l) { l.FlowDirection(p::FlowDirection::LeftToRight); }, false},
+      {"the presenter, right to left", [this](p::ComboBox&) { presenter.setListsRightToLeft(true); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto books = list({"בראשית", "שמות", "ויקרא"}, 0);
+    show(pageWith(stack({books})));
+    c.direct(*books);
+    auto* combo = widget<QComboBox>(*books);
+    combo->showPopup();
+    pumpFor(20ms);
+    QAbstractItemView* open = combo->view();
+    ASSERT_TRUE(open->isVisible());
+    // Where the dark pixels of an entry that is not selected lie across its row.
+    const QRect row = open->visualRect(open->model()->index(1, 0));
+    const QImage shot = open->viewport()->grab(row).toImage();
+    double sum = 0;
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        if (qGray(shot.pixel(x, y)) >= 128) continue;
+        sum += x;
+        ++ink;
+      }
+    }
+    combo->hidePopup();
+    presenter.setListsRightToLeft(false);
+    ASSERT_GT(ink, 0);
+    const double middle = sum / ink / shot.width();
+    if (c.rightToLeft) {
+      EXPECT_GT(middle, 0.75);
+    } else {
+      EXPECT_LT(middle, 0.25);
+    }
+  }
+}
+
 // ---- Pictures and fades
 
 // A page with one picture named "picture" over the whole window, and two storyboards.
@@ -694,51 +773,96 @@ TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTranspo
 // ---- The media element's transport bar
 
 TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
+  // The media element shows its timeline to the installed backends' media controls.
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
   auto media = std::make_shared<p::MediaElement>(engine);
   media->AutoPlay(false);
   show(pageWith(stack({media})));
-  QWidget* bar = presenter.widgetFor(*media);
-  ASSERT_NE(bar, nullptr);
-  EXPECT_FALSE(bar->isVisibleTo(&presenter.window())) << "shown without AreTransportControlsEnabled";
+  QWidget* shown = presenter.widgetFor(*media);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->isVisibleTo(&presenter.window())) << "shown without AreTransportControlsEnabled";
 
   media->AreTransportControlsEnabled(true);
-  EXPECT_TRUE(bar->isVisibleTo(&presenter.window()));
-  auto* play = bar->findChild<QPushButton*>();
-  auto labels = bar->findChildren<QLabel*>();
-  QSlider* position = nullptr;
-  QSlider* volume = nullptr;
-  for (auto* slider : bar->findChildren<QSlider*>()) {
-    (slider->accessibleName() == "Volume" ? volume : position) = slider;
-  }
-  ASSERT_NE(play, nullptr);
-  ASSERT_EQ(labels.size(), 2);
-  ASSERT_NE(position, nullptr);
-  ASSERT_NE(volume, nullptr);
-  EXPECT_FALSE(play->isEnabled()) << "play without a source";
+  EXPECT_TRUE(shown->isVisibleTo(&presenter.window()));
+  const TransportBar bar(shown);
+  ASSERT_TRUE(bar.complete());
+  EXPECT_FALSE(bar.play->isEnabled()) << "play without a source";
 
   media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
   engine->finishOpening(90'000ms);
-  EXPECT_EQ(labels[1]->text(), "1:30");
-  EXPECT_EQ(labels[0]->text(), "0:00");
-  EXPECT_EQ(position->maximum(), 90'000);
+  EXPECT_EQ(bar.length->text(), "1:30");
+  EXPECT_EQ(bar.elapsed->text(), "0:00");
+  EXPECT_EQ(bar.position->maximum(), 90'000);
 
-  play->click();
+  bar.play->click();
   EXPECT_EQ(media->CurrentState(), p::MediaElementState::Playing);
   engine->setPosition(42'000ms);
-  ASSERT_TRUE(pumpUntil([&] { return labels[0]->text() == "0:42"; }, 2000ms));
-  EXPECT_EQ(position->value(), 42'000);
+  ASSERT_TRUE(pumpUntil([&] { return bar.elapsed->text() == "0:42"; }, 2000ms));
+  EXPECT_EQ(bar.position->value(), 42'000);
 
-  position->setValue(72'000);  // as a key or a click on the groove does
+  bar.position->setValue(72'000);  // as a key does
   EXPECT_EQ(engine->calls.back(), "seek 72000");
-  volume->setValue(30);
+  bar.volume->setValue(30);
   EXPECT_DOUBLE_EQ(media->Volume(), 0.3);
 
-  play->click();
+  // A click on the groove seeks to the point clicked (a quarter in: about 22 s), once, and not by a
+  // page towards it.
+  engine->calls.clear();
+  mouseAt(bar.position, QEvent::MouseButtonPress, 0.25);
+  mouseAt(bar.position, QEvent::MouseButtonRelease, 0.25);
+  ASSERT_EQ(engine->calls.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(engine->position().count()), 22'500.0, 0.05 * 90'000) << engine->calls.front();
+
+  bar.play->click();
   EXPECT_EQ(media->CurrentState(), p::MediaElementState::Paused);
   engine->setPosition(50'000ms);
+  const QString pausedAt = bar.elapsed->text();
   pumpFor(600ms);
-  EXPECT_EQ(labels[0]->text(), "1:12") << "the position was read while paused";
+  EXPECT_EQ(bar.elapsed->text(), pausedAt) << "the position was read while paused";
+}
+
+// With the real engine: a chapter of the demo server, paused, and the thumb dragged. The bar shows
+// the time the thumb was left at, which is where playing resumes, before and after the player gets
+// there.
+TEST_F(QtPresenterTest, AfterADragWhilePausedTheBarShowsWherePlayingResumes) {
+  std::string problem;
+  const auto server = test_support::DemoServer::start({}, problem);
+  ASSERT_TRUE(server) << problem;
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
+  auto media = std::make_shared<p::MediaElement>(makeGstMediaEngine({server->caFile(), "fakesink sync=true"}));
+  media->AutoPlay(false);
+  media->AreTransportControlsEnabled(true);
+  show(pageWith(stack({media})));
+  const TransportBar bar(presenter.widgetFor(*media));
+  ASSERT_TRUE(bar.complete());
+  media->Source(p::Uri(server->url("/Harkwell/englishkj/john/003.mp3")));
+  ASSERT_TRUE(pumpUntil([&] { return media->NaturalDuration().has_value(); }, 15'000ms));
+  const auto length = media->NaturalDuration()->count();
+  ASSERT_GT(length, 4000);
+  media->Play();
+  ASSERT_TRUE(pumpUntil([&] { return media->Position() >= 1000ms; }));
+  bar.play->click();
+  ASSERT_EQ(media->CurrentState(), p::MediaElementState::Paused);
+
+  mouseAt(bar.position, QEvent::MouseButtonPress, 0.3);
+  mouseAt(bar.position, QEvent::MouseMove, 0.5);
+  mouseAt(bar.position, QEvent::MouseMove, 0.7);
+  const int left = bar.position->value();
+  const QString shownTime = bar.elapsed->text();
+  EXPECT_NEAR(left, 0.7 * static_cast<double>(length), 0.05 * static_cast<double>(length));
+  mouseAt(bar.position, QEvent::MouseButtonRelease, 0.7);
+  EXPECT_EQ(bar.elapsed->text(), shownTime) << "right after the release";
+  pumpFor(1000ms);
+  EXPECT_EQ(bar.elapsed->text(), shownTime) << "once the player has got there";
+  EXPECT_EQ(bar.position->value(), left);
+
+  media->Play();
+  ASSERT_TRUE(pumpUntil([&] { return media->Position() > p::Milliseconds{left}; }));
+  EXPECT_LT(media->Position().count(), left + 1500) << "playing resumes where the thumb was left";
+  media->Source(std::nullopt);
 }
 
 // ---- Dialogs
@@ -835,6 +959,32 @@ TEST_F(QtDialogTest, AContentDialogShowsItsContentAndCompletesWhenClosed) {
   }
 }
 
+// The dialog's Width (500) is the width of the whole dialog: it fits the smallest window (500 wide),
+// a narrower window still holds it, and every part of its content is inside, texts unclipped.
+TEST_F(QtDialogTest, ADialogIsAsWideAsItsWidthAsFarAsTheWindowHasRoom) {
+  for (const int windowWidth : {800, 500, 440}) {
+    SCOPED_TRACE(windowWidth);
+    presenter.window().resize(windowWidth, 500);
+    pumpFor(10ms);
+    SettingsDialog settings;
+    auto shown = settings.dialog->ShowAsync();
+    pumpFor(20ms);
+    QDialog* box = dialogs->contentDialogWindow();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), std::min(500, windowWidth));
+    for (QWidget* part : box->findChildren<QWidget*>()) {
+      if (!part->isVisible()) continue;
+      const QRect inBox(part->mapTo(box, QPoint(0, 0)), part->size());
+      EXPECT_TRUE(box->rect().contains(inBox)) << part->metaObject()->className();
+      if (auto* label = qobject_cast<QLabel*>(part); label && label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+      }
+    }
+    settings.dialog->Hide();
+    pumpFor(10ms);
+  }
+}
+
 TEST_F(QtDialogTest, ADialogOpensAgainAfterItClosed) {
   SettingsDialog settings;
   auto first = settings.dialog->ShowAsync();
@@ -897,6 +1047,9 @@ TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
 // ---- A screenshot of a sample page, kept in the build folder
 
 TEST_F(QtPresenterTest, SamplePageScreenshot) {
+  // The media element shows its timeline to the installed backends' media controls.
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/sky.png", [] {
     QImage sky(320, 240, QImage::Format_RGB32);
     for (int y = 0; y < sky.height(); ++y) {

@@ -28,7 +28,8 @@ class PlayerTest(unittest.TestCase):
         cls.processes = []
         # The demo audio server on port 81 of the test's own network.
         cls.server_log = open(cls.work / "server.log", "w+")
-        session.start_demo_server(cls.start, cls.work / "server", cls.server_log)
+        # Chapters of 20 s: long enough to watch the position move at every speed.
+        session.start_demo_server(cls.start, cls.work / "server", cls.server_log, "--chapter-seconds", "20")
         cls.ca = session.print_ca(cls.work / "server")
         # A private session bus and a display of our own.
         cls.bus_address, cls.bus_pid = session.start_bus()
@@ -64,6 +65,41 @@ class PlayerTest(unittest.TestCase):
                                 text=True, timeout=10)
         return result.stdout.strip() if result.returncode == 0 else None
 
+    def player_property(self, name):
+        """A property of the MPRIS player as the bus gives it, e.g. "double 1.2"."""
+        result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.sonavel",
+                                 "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties.Get",
+                                 "string:org.mpris.MediaPlayer2.Player", f"string:{name}"],
+                                env=self.env, capture_output=True, text=True, timeout=10)
+        return " ".join(result.stdout.split()[-2:]) if result.returncode == 0 else None
+
+    def position(self):
+        """The position playerctl reads, in seconds, with the moment it was read."""
+        answer = self.playerctl("position")
+        return (float(answer) if answer else None), time.monotonic()
+
+    def assert_position_moves_at(self, rate):
+        """While playing, the position grows at `rate` seconds per second."""
+        wait_for(lambda: self.playerctl("status") == "Playing", 20, "playback")
+        first, first_at = self.position()
+        time.sleep(2)
+        second, second_at = self.position()
+        self.assertIsNotNone(first)
+        self.assertIsNotNone(second)
+        self.assertAlmostEqual((second - first) / (second_at - first_at), rate, delta=0.25)
+
+    def chapter_seconds(self, book, chapter):
+        """The length of a chapter the server made (LAME's Info frame: frames less encoder delay and padding)."""
+        data = (self.work / "server/chapters-v1-20s" / book / f"{chapter:03d}.mp3").read_bytes()
+        info = max(data.find(b"Info"), data.find(b"Xing"))
+        flags = int.from_bytes(data[info + 4:info + 8], "big")
+        frames = int.from_bytes(data[info + 8:info + 12], "big")
+        lame = info + 8 + 4 * bin(flags & 0b1011).count("1") + (100 if flags & 0b100 else 0)
+        self.assertEqual(data[lame:lame + 4], b"LAME")
+        delay_padding = int.from_bytes(data[lame + 21:lame + 24], "big")
+        samples = frames * 1152 - (delay_padding >> 12) - (delay_padding & 0xFFF)
+        return samples / 44100
+
     def stored(self):
         database = sqlite3.connect(self.work / "config/sonavel/settings.sqlite3", timeout=5)
         try:
@@ -81,7 +117,9 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(title, "Matthäus 1")
         self.assertIn("[", self.playerctl("metadata", "xesam:artist"))
         wait_for(lambda: "/Harkwell/german/matthew/001.mp3" in self.requested(), 20, "the first chapter's request")
-        time.sleep(0.5)
+        # Loaded and not yet playing, the media controls show the chapter's length.
+        length = int(wait_for(lambda: self.playerctl("metadata", "mpris:length"), 20, "the chapter's length"))
+        self.assertAlmostEqual(length / 1e6, self.chapter_seconds("matthew", 1), delta=0.03)
         subprocess.run(["import", "-display", self.display, "-window", "root", str(ARTEFACTS / "sonavel-de.png")],
                        check=True, timeout=30)
 
@@ -89,6 +127,9 @@ class PlayerTest(unittest.TestCase):
         wait_for(lambda: "/Harkwell/german/matthew/002.mp3" in self.requested(), 20, "the next chapter")
         wait_for(lambda: self.playerctl("status") == "Playing", 20, "playback")
         self.assertEqual(str(self.stored()["currentChapter"]), "2")
+        # Playing at the stored speed step (5: normal speed), the position moves at the rate shown.
+        self.assertEqual(self.player_property("Rate"), "double 1")
+        self.assert_position_moves_at(1.0)
         self.playerctl("pause")
         wait_for(lambda: self.playerctl("status") == "Paused", 10, "the pause")
         self.playerctl("previous")
@@ -98,15 +139,25 @@ class PlayerTest(unittest.TestCase):
         wait_for(lambda: "/Harkwell/german/matthew/003.mp3" in self.requested(), 20, "chapter 3")
         wait_for(lambda: str(self.stored()["currentChapter"]) == "3", 10, "the stored chapter")
 
-        # Killed outright and started again, it comes back to the same edition, book and chapter.
+        # Killed outright and started again, it comes back to the same edition, book and chapter; the speed
+        # step stored meanwhile (8: 1.6 times) is the rate in effect.
         player.kill()
         player.wait(10)
+        database = sqlite3.connect(self.work / "config/sonavel/settings.sqlite3", timeout=5)
+        with database:
+            database.execute("UPDATE settings SET kind = 'double', value = 8.0 WHERE key = 'audioSpeed'")
+        database.close()
         player = self.start_player()
         title = wait_for(lambda: self.playerctl("metadata", "xesam:title"), 20, "the restored chapter's title")
         self.assertEqual(title, "Matthäus 3")
         stored = self.stored()
         self.assertEqual((str(stored["currentBibleInUse"]), str(stored["currentBook"]), str(stored["currentChapter"])),
                          ("21", "40", "3"))
+        self.playerctl("play")
+        wait_for(lambda: self.player_property("Rate") == "double 1.6", 20, "the rate of speed step 8")
+        self.assert_position_moves_at(1.6)
+        length = int(self.playerctl("metadata", "mpris:length"))
+        self.assertAlmostEqual(length / 1e6, self.chapter_seconds("matthew", 3), delta=0.03)
 
         # Closed as a user closes its window, it ends at once, with status 0 and without a word.
         said = len(self.read(self.player_log))

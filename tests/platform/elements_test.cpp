@@ -17,6 +17,7 @@
 #include "sonavel/platform/elements.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/services.hpp"
+#include "sonavel/platform/transport.hpp"
 
 namespace sonavel::platform {
 namespace {
@@ -277,6 +278,20 @@ TEST(FocusMove, ProgrammaticFocusSucceedsOnlyForVisibleEnabledControls) {
   EXPECT_EQ(a.FocusState(), FocusState::Unfocused);
 }
 
+// What the transport controls showed of the timeline at each change: the length and the rate.
+struct TimelineSink final : TransportControlsSink {
+  std::vector<std::pair<std::optional<Milliseconds>, double>> seen;
+  void controlsChanged(const SystemMediaTransportControls& c) override {
+    seen.emplace_back(c.EndTime(), c.PlaybackRate());
+  }
+};
+
+Backends withControlsSink(Dispatcher& ui, std::shared_ptr<TransportControlsSink> sink) {
+  Backends backends = fakes::recordingBackends(ui);
+  backends.transportControls = std::move(sink);
+  return backends;
+}
+
 class MediaElementTest : public ::testing::Test {
  protected:
   MediaElementTest() {
@@ -287,6 +302,9 @@ class MediaElementTest : public ::testing::Test {
     element.MediaEnded += [this](Object&, const RoutedEventArgs&) { ++ended; };
     element.MediaFailed += [this](Object&, const ExceptionRoutedEventArgs& e) { failures.push_back(e.ErrorMessage); };
   }
+  fakes::VirtualClockDispatcher clock;
+  std::shared_ptr<TimelineSink> controlsSink = std::make_shared<TimelineSink>();
+  ScopedBackends installed{withControlsSink(clock, controlsSink)};
   std::shared_ptr<fakes::ScriptedMediaEngine> engine = std::make_shared<fakes::ScriptedMediaEngine>();
   MediaElement element{engine};
   std::vector<MediaElementState> states;
@@ -336,6 +354,40 @@ TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {
   EXPECT_EQ(states, (std::vector<S>{S::Opening, S::Playing, S::Buffering, S::Playing, S::Paused, S::Playing, S::Stopped,
                                     S::Opening, S::Closed}));
   EXPECT_TRUE(element.Source().has_value()) << "a failed load keeps its address";
+}
+
+// The view's transport controls see the length once it is known, the rate in effect (told once per
+// change) and the position as it is when read; a gone element reads as the start.
+TEST_F(MediaElementTest, TheTransportControlsSeeTheLengthTheRateInEffectAndThePositionWhenRead) {
+  auto& controls = SystemMediaTransportControls::GetForCurrentView();
+  controlsSink->seen.clear();  // the model shown to its sink at installation
+
+  element.DefaultPlaybackRate(1.2);
+  element.Source(Uri("https://h/x.mp3"));
+  EXPECT_EQ(controls.EndTime(), std::nullopt);
+  engine->finishOpening(95'000ms);
+  engine->setPosition(12'500ms);
+  EXPECT_EQ(controls.Position(), 12'500ms);
+  engine->setPosition(13'000ms);
+  EXPECT_EQ(controls.Position(), 13'000ms) << "read when asked, not when told";
+  element.Pause();
+  element.DefaultPlaybackRate(1.6);
+  element.Play();
+  element.Play();
+  element.Source(std::nullopt);
+  EXPECT_EQ(controls.Position(), 0ms);
+  using Seen = std::pair<std::optional<Milliseconds>, double>;
+  EXPECT_EQ(controlsSink->seen,
+            (std::vector<Seen>{{95'000ms, 1.0}, {95'000ms, 1.2}, {95'000ms, 1.6}, {std::nullopt, 1.6}}));
+
+  element.Source(Uri("https://h/z.mp3"));
+  engine->finishOpening();
+  engine->setPosition(5'000ms);
+  {
+    MediaElement other{std::make_shared<fakes::ScriptedMediaEngine>()};
+    other.Source(Uri("https://h/y.mp3"));
+  }
+  EXPECT_EQ(controls.Position(), 0ms);
 }
 
 TEST(StoryboardTiming, CompletesAfterLongestChildAndRestartsOnBegin) {

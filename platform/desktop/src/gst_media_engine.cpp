@@ -140,6 +140,15 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   double rate_ = 1.0;         // requested by play()
   double appliedRate_ = 1.0;  // in the pipeline's current segment
   double volume_ = 1.0;
+  // Where a seek goes until the pipeline has got there: meanwhile it reports no position or 0.
+  std::optional<Milliseconds> seekTarget_;
+  // The latest seek asked for while another was on its way, made once that one has arrived: a
+  // flushing seek over an unfinished one can be lost.
+  struct Seek {
+    Milliseconds position;
+    double rate;
+  };
+  std::optional<Seek> queuedSeek_;
 
   // The watchdog's view of the current source.
   using Clock = std::chrono::steady_clock;
@@ -396,6 +405,8 @@ void GstMediaEngine::teardown() {
   ended_ = false;
   rewindPending_ = false;
   appliedRate_ = 1.0;
+  seekTarget_.reset();
+  queuedSeek_.reset();
   if (pipeline_ == nullptr) return;
   // Stops and joins the streaming threads; no report of this pipeline is delivered after it.
   gst_element_set_state(pipeline_, GST_STATE_NULL);
@@ -431,7 +442,11 @@ void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
 }
 
 void GstMediaEngine::onPrerolled() {
-  if (prerolled_) return;  // prerolled again after a seek
+  if (prerolled_) {  // prerolled again: a seek has arrived
+    seekTarget_.reset();
+    if (const auto next = std::exchange(queuedSeek_, std::nullopt)) seekTo(next->position, next->rate);
+    return;
+  }
   prerolled_ = true;
   progressAt_ = Clock::now();
   std::optional<Milliseconds> duration;
@@ -470,7 +485,16 @@ void GstMediaEngine::setState(GstState state) {
 }
 
 bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
-  const gint64 start = std::max<gint64>(0, static_cast<gint64>(position.count()) * GST_MSECOND);
+  position = std::max(position, Milliseconds{0});
+  if (seekTarget_) {
+    queuedSeek_ = Seek{position, rate};
+    seekTarget_ = position;
+    appliedRate_ = rate;
+    ended_ = false;
+    rewindPending_ = false;
+    return true;
+  }
+  const gint64 start = static_cast<gint64>(position.count()) * GST_MSECOND;
   const bool done = gst_element_seek(pipeline_, rate, GST_FORMAT_TIME,
                                      static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                                      GST_SEEK_TYPE_SET, start, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
@@ -478,6 +502,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     appliedRate_ = rate;
     ended_ = false;
     rewindPending_ = false;
+    seekTarget_ = position;
   } else {
     g_warning("media engine: the stream refused a seek to %lld ms at rate %.2f",
               static_cast<long long>(position.count()), rate);
@@ -510,6 +535,8 @@ void GstMediaEngine::stop() {
   if (pipeline_ == nullptr || !prerolled_) return;
   setState(GST_STATE_PAUSED);
   rewindPending_ = true;
+  // A seek asked for before the stop is void: playing resumes from the beginning.
+  queuedSeek_.reset();
 }
 
 void GstMediaEngine::setVolume(double volume) {
@@ -522,8 +549,10 @@ void GstMediaEngine::seek(Milliseconds position) {
 }
 
 Milliseconds GstMediaEngine::position() const {
-  gint64 nanoseconds = 0;
+  // Stopped: at the beginning, though a seek made before the stop may still be on its way.
   if (rewindPending_) return Milliseconds{0};
+  if (seekTarget_) return *seekTarget_;
+  gint64 nanoseconds = 0;
   if (pipeline_ == nullptr || !gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds) || nanoseconds < 0)
     return Milliseconds{0};
   return Milliseconds{nanoseconds / GST_MSECOND};

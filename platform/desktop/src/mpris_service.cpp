@@ -1,7 +1,8 @@
 // MPRIS2 player on the session bus: https://specifications.freedesktop.org/mpris-spec/latest/
 // The exported object and its bus connection live on a thread of their own ("sonavel-mpris"); the UI
 // thread hands each model change over as a copy, and the bus thread compares it with what the bus
-// was last shown, so that PropertiesChanged names exactly what changed.
+// was last shown, so that PropertiesChanged names exactly what changed. Position is asked of the
+// UI thread, where the player lives, each time a client reads it.
 #include "sonavel/desktop/mpris_service.hpp"
 
 #include "sonavel/platform/async.hpp"
@@ -20,8 +21,11 @@
 #include <QThread>
 #include <QVariantMap>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
+#include <optional>
 #include <utility>
 
 namespace sonavel::desktop {
@@ -40,6 +44,13 @@ const QString kServiceName = QStringLiteral("org.mpris.MediaPlayer2.sonavel");
 constexpr double kMinimumRate = 0.3;
 constexpr double kMaximumRate = 2.0;
 
+// How long a Position read waits for the UI thread. One that does not answer in time (busy, or
+// itself waiting for the bus thread while the service stops) gets the last position read instead.
+constexpr std::chrono::milliseconds kPositionWait{250};
+
+// Where playback stands, asked of the UI thread; none when it did not answer in time.
+using PositionReader = std::function<std::optional<p::Milliseconds>()>;
+
 // What the bus shows of the model, copied on the UI thread.
 struct PlayerState {
   QString status = QStringLiteral("Stopped");
@@ -49,6 +60,9 @@ struct PlayerState {
   bool canPrevious = false;
   QString title;
   QString artist;
+  // The chapter's length in microseconds, as MPRIS counts time; -1 while unknown.
+  qlonglong length = -1;
+  double rate = 1.0;
 };
 
 // MPRIS knows three states; a chapter being opened or buffered counts as paused, a closed one as
@@ -79,6 +93,8 @@ PlayerState snapshot(const p::SystemMediaTransportControls& controls) {
   auto& updater = const_cast<p::SystemMediaTransportControls&>(controls).DisplayUpdater();
   state.title = QString::fromStdString(updater.shown().Title);
   state.artist = QString::fromStdString(updater.shown().Artist);
+  if (const auto& length = controls.EndTime()) state.length = std::chrono::microseconds(*length).count();
+  state.rate = controls.PlaybackRate();
   return state;
 }
 
@@ -87,8 +103,8 @@ class MprisObject final : public QObject {
   Q_OBJECT
 
  public:
-  MprisObject(p::SystemMediaTransportControls& controls, std::function<void()> raise)
-      : controls_(controls), raise_(std::move(raise)) {}
+  MprisObject(p::SystemMediaTransportControls& controls, std::function<void()> raise, PositionReader readPosition)
+      : controls_(controls), raise_(std::move(raise)), readPosition_(std::move(readPosition)) {}
 
   // Joins the bus and takes the player's name. Runs on the bus thread. On failure `error` says why.
   bool join(const QString& address, QString& busName, QString& error);
@@ -105,10 +121,14 @@ class MprisObject final : public QObject {
 
   const PlayerState& state() const noexcept { return state_; }
   QVariantMap metadata() const;
+  // In microseconds.
+  qlonglong position();
 
  private:
   p::SystemMediaTransportControls& controls_;
   std::function<void()> raise_;
+  PositionReader readPosition_;
+  p::Milliseconds lastPosition_{0};
   QDBusConnection connection_{QString()};
   QString connectionName_;
   QString busName_;
@@ -169,13 +189,13 @@ class PlayerAdaptor final : public QDBusAbstractAdaptor {
   explicit PlayerAdaptor(MprisObject* owner) : QDBusAbstractAdaptor(owner), owner_(owner) {}
 
   QString playbackStatus() const { return owner_->state().status; }
-  double rate() const { return 1.0; }
+  double rate() const { return owner_->state().rate; }
   double minimumRate() const { return kMinimumRate; }
   double maximumRate() const { return kMaximumRate; }
   QVariantMap metadata() const { return owner_->metadata(); }
-  // Volume and position are the program's own business; the bus sees fixed values.
+  // The volume is the program's own business; the bus sees a fixed value.
   double volume() const { return 1.0; }
-  qlonglong position() const { return 0; }
+  qlonglong position() const { return owner_->position(); }
   bool canGoNext() const { return owner_->state().canNext; }
   bool canGoPrevious() const { return owner_->state().canPrevious; }
   bool canPlay() const { return owner_->state().canPlay; }
@@ -184,7 +204,7 @@ class PlayerAdaptor final : public QDBusAbstractAdaptor {
   bool canControl() const { return true; }
 
  Q_SIGNALS:
-  // Part of the interface; never sent, since the program does not seek.
+  // Part of the interface; never sent, since the bus cannot seek (CanSeek is false).
   void Seeked(qlonglong position);
 
  public Q_SLOTS:
@@ -259,7 +279,15 @@ QVariantMap MprisObject::metadata() const {
              QVariant::fromValue(QDBusObjectPath(QStringLiteral("/sonavel/chapter/%1").arg(track_))));
   map.insert(QStringLiteral("xesam:title"), state_.title);
   map.insert(QStringLiteral("xesam:artist"), state_.artist.isEmpty() ? QStringList() : QStringList{state_.artist});
+  if (state_.length >= 0) map.insert(QStringLiteral("mpris:length"), state_.length);
   return map;
+}
+
+qlonglong MprisObject::position() {
+  if (readPosition_) {
+    if (const auto read = readPosition_()) lastPosition_ = *read;
+  }
+  return std::chrono::microseconds(lastPosition_).count();
 }
 
 void MprisObject::apply(const PlayerState& next) {
@@ -274,10 +302,14 @@ void MprisObject::apply(const PlayerState& next) {
   compare(state_.canPause, next.canPause, "CanPause");
   compare(state_.canNext, next.canNext, "CanGoNext");
   compare(state_.canPrevious, next.canPrevious, "CanGoPrevious");
-  if (state_.title != next.title || state_.artist != next.artist) {
+  compare(state_.rate, next.rate, "Rate");
+  // A new title or artist is a new chapter; a length that becomes known keeps the chapter's id.
+  const bool newChapter = state_.title != next.title || state_.artist != next.artist;
+  if (newChapter || state_.length != next.length) {
     state_.title = next.title;
     state_.artist = next.artist;
-    ++track_;
+    state_.length = next.length;
+    if (newChapter) ++track_;
     changed.insert(QStringLiteral("Metadata"), metadata());
   }
   if (changed.isEmpty()) return;
@@ -357,7 +389,29 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
       QMetaObject::invokeMethod(context, callback, Qt::QueuedConnection);
     };
   }
-  impl->object = new mpris_detail::MprisObject(controls, std::move(raise));
+  // Runs the model's position reader on the UI thread and waits a little for its answer.
+  mpris_detail::PositionReader readPosition = [context = impl->uiContext.get(),
+                                               &controls]() -> std::optional<p::Milliseconds> {
+    auto answer = std::make_shared<std::promise<p::Milliseconds>>();
+    std::future<p::Milliseconds> answered = answer->get_future();
+    QMetaObject::invokeMethod(
+        context,
+        [answer, &controls] {
+          try {
+            answer->set_value(controls.Position());
+          } catch (...) {
+            answer->set_exception(std::current_exception());
+          }
+        },
+        Qt::QueuedConnection);
+    if (answered.wait_for(mpris_detail::kPositionWait) != std::future_status::ready) return std::nullopt;
+    try {
+      return answered.get();
+    } catch (...) {
+      return std::nullopt;
+    }
+  };
+  impl->object = new mpris_detail::MprisObject(controls, std::move(raise), std::move(readPosition));
   impl->thread.setObjectName(QStringLiteral("sonavel-mpris"));
   impl->object->moveToThread(&impl->thread);
   impl->thread.start();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "sonavel/platform/media.hpp"
+#include "sonavel/platform/services.hpp"
 #include "views/views.hpp"
 
 namespace sonavel::desktop::detail {
@@ -27,6 +28,7 @@ std::unique_ptr<View> makeView(Renderer& renderer, const std::shared_ptr<p::UIEl
   if (dynamic_cast<p::Image*>(e) != nullptr) return makeImageView(renderer, element);
   if (dynamic_cast<p::Slider*>(e) != nullptr) return makeSliderView(renderer, element);
   if (dynamic_cast<p::MediaElement*>(e) != nullptr) return makeMediaView(renderer, element);
+  if (dynamic_cast<p::ContentDialog*>(e) != nullptr) return makeDialogView(renderer, element);
   if (dynamic_cast<p::ContentControl*>(e) != nullptr) return makeContentView(renderer, element);
   return makeEmptyView(renderer, element);
 }

@@ -1,13 +1,40 @@
 // A combo box: its items' texts, the selection, and picks fed back into SelectedIndex.
 #include "views/views.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <cstddef>
 
 namespace sonavel::desktop::detail {
 
 namespace {
+
+// Draws the open list's entries as item views draw theirs, which follow the list's direction (the
+// menu look that Qt gives a combo box's list draws every entry left to right), in rows and with
+// margins as roomy as a menu's.
+class ListEntryDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * kMargin, 8);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem entry(option);
+    initStyleOption(&entry, index);
+    QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+    // The row's background and selection across the whole row, the text inside the margins.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &entry, painter, option.widget);
+    entry.rect.adjust(kMargin, 0, -kMargin, 0);
+    style->drawControl(QStyle::CE_ItemViewItem, &entry, painter, option.widget);
+  }
+
+ private:
+  static constexpr int kMargin = 5;
+};
 
 class ComboView final : public View {
  public:
@@ -21,6 +48,7 @@ class ComboView final : public View {
     list_->setFocusPolicy(Qt::StrongFocus);
     list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list_->setMinimumContentsLength(8);
+    list_->setItemDelegate(new ListEntryDelegate(list_));
     renderer_.applyListDirection(*list_);
     // `activated` comes from the user only (mouse, arrows, typing), never from the code's changes.
     on(list_, &QComboBox::activated, [this](int index) {

@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "sonavel/platform/media.hpp"
 #include "views/element_button.hpp"
@@ -28,6 +31,34 @@ QString clockText(p::Milliseconds time) {
   return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QChar('0'));
 }
 
+// A seek bar jumps to the point clicked and follows the pointer from there, rather than moving
+// by a page towards it.
+class SeekBarStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+    if (hint == QStyle::SH_Slider_PageSetButtons) return Qt::NoButton;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+// The bar lies over the slideshow's pictures: a rounded dark translucent backing under light time
+// labels keeps them readable on every picture.
+class TransportBackdrop final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(textBacking());
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+  }
+};
+
 // The media element's own transport bar: play/pause, elapsed time, a seek bar, the length and the
 // volume. While playing, the position is read once per second of the chapter, just after the shown
 // time changes to the next second, and not at all otherwise.
@@ -37,9 +68,12 @@ class MediaView final : public View {
 
  protected:
   QWidget* createWidget(QWidget* host) override {
-    auto* bar = new QWidget(host);
+    auto* bar = new TransportBackdrop(host);
+    QPalette light = bar->palette();
+    light.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    bar->setPalette(light);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 4, 4, 4);
+    row->setContentsMargins(8, 4, 10, 4);
     play_ = new ElementButton(bar);
     play_->setFocusPolicy(Qt::StrongFocus);
     play_->setAutoDefault(false);
@@ -49,6 +83,10 @@ class MediaView final : public View {
     position_->setAccessibleName(QStringLiteral("Position"));
     position_->setSingleStep(5000);
     position_->setPageStep(30000);
+    // Deleted with the slider, after the slider is done with it.
+    auto* seekStyle = new SeekBarStyle;
+    seekStyle->setParent(position_);
+    position_->setStyle(seekStyle);
     total_ = new QLabel(bar);
     volume_ = new QSlider(Qt::Horizontal, bar);
     volume_->setFocusPolicy(Qt::StrongFocus);
@@ -82,16 +120,20 @@ class MediaView final : public View {
         }
       });
     });
-    // Dragging shows the time under the thumb and seeks on release; keys and page clicks seek at once.
+    // A press seeks to the point pressed and keys seek at once; a drag shows the time under the
+    // thumb and seeks on release.
     on(position_, &QSlider::valueChanged, [this](int value) {
       if (position_->isSliderDown()) {
+        dragged_ = true;
         elapsed_->setText(clockText(p::Milliseconds{value}));
       } else {
         feed("a seek", [&] { media().Position(p::Milliseconds{value}); });
       }
     });
-    on(position_, &QSlider::sliderReleased,
-       [this] { feed("a seek", [this] { media().Position(p::Milliseconds{position_->value()}); }); });
+    on(position_, &QSlider::sliderReleased, [this] {
+      if (!std::exchange(dragged_, false)) return;
+      feed("a seek", [this] { media().Position(p::Milliseconds{position_->value()}); });
+    });
     on(volume_, &QSlider::valueChanged,
        [this](int value) { feed("a volume change", [&] { media().Volume(value / 100.0); }); });
     return bar;
@@ -160,6 +202,7 @@ class MediaView final : public View {
   QLabel* total_ = nullptr;
   QSlider* volume_ = nullptr;
   QTimer* poll_ = nullptr;
+  bool dragged_ = false;  // the thumb moved since the slider was pressed
 };
 
 }  // namespace

@@ -1,13 +1,44 @@
 // A text block: a plain-text label.
 #include "views/views.hpp"
 
+#include <QDialog>
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 
 namespace sonavel::desktop::detail {
 
 namespace {
+
+// A text of the page lies over the slideshow's pictures, dark and light ones, and over the bare
+// window while a picture fades: it is drawn light on a rounded dark translucent backing, which
+// keeps it readable on all of them. A text in a dialog stays on the dialog's plain background.
+class TextLabel final : public QLabel {
+ public:
+  TextLabel(QWidget* parent, bool backed) : QLabel(parent), backed_(backed) {
+    if (!backed_) return;
+    QPalette light = palette();
+    light.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    setPalette(light);
+    setContentsMargins(12, 4, 12, 6);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (backed_) {
+      QPainter painter(this);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(textBacking());
+      painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  bool backed_;
+};
 
 class TextView final : public View {
  public:
@@ -15,7 +46,7 @@ class TextView final : public View {
 
  protected:
   QWidget* createWidget(QWidget* host) override {
-    label_ = new QLabel(host);
+    label_ = new TextLabel(host, qobject_cast<QDialog*>(host->window()) == nullptr);
     label_->setTextFormat(Qt::PlainText);
     return label_;
   }

@@ -112,14 +112,7 @@ void View::sync(std::optional<p::Property> property) {
       hostLayout_->setContentsMargins(pixels(margin.Left), pixels(margin.Top), pixels(margin.Right),
                                       pixels(margin.Bottom));
     }
-    if (all || property == p::Property::Width) {
-      if (std::isnan(framework->Width())) {
-        inner_->setMinimumWidth(0);
-        inner_->setMaximumWidth(QWIDGETSIZE_MAX);
-      } else {
-        inner_->setFixedWidth(std::max(0, pixels(framework->Width())));
-      }
-    }
+    if (all || property == p::Property::Width) applyWidth(*framework);
     if (all || property == p::Property::Height) {
       if (std::isnan(framework->Height())) {
         inner_->setMinimumHeight(0);
@@ -146,6 +139,15 @@ void View::sync(std::optional<p::Property> property) {
         !renderer_.focusFromQt && !focusTarget()->hasFocus()) {
       focusTarget()->setFocus(Qt::OtherFocusReason);
     }
+  }
+}
+
+void View::applyWidth(const p::FrameworkElement& framework) {
+  if (std::isnan(framework.Width())) {
+    inner_->setMinimumWidth(0);
+    inner_->setMaximumWidth(QWIDGETSIZE_MAX);
+  } else {
+    inner_->setFixedWidth(std::max(0, pixels(framework.Width())));
   }
 }
 

@@ -2,6 +2,7 @@
 // builds the element's widgets, follows its PropertyChanged and feeds user input back into it.
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
@@ -32,6 +33,10 @@ namespace p = sonavel::platform;
 inline int pixels(double value) { return static_cast<int>(std::lround(value)); }
 
 inline QString qtText(const std::string& text) { return QString::fromStdString(text); }
+
+// What the page's light texts are drawn on: black at 62 %, dark enough under white text for a
+// contrast of 6:1 even over a white picture.
+inline QColor textBacking() { return QColor(0, 0, 0, 158); }
 
 // Runs user input into the elements; an exception from the page's handlers must not unwind
 // through the Qt event loop, so it is reported like one escaping an asynchronous method.
@@ -88,6 +93,8 @@ class View {
   virtual void sync(std::optional<p::Property> property);
 
   virtual bool shown() const;
+  // Gives the element's widget the element's Width (none: whatever its layout gives it).
+  virtual void applyWidth(const p::FrameworkElement& framework);
   virtual QWidget* focusTarget() const { return inner_; }
 
   // The picture view draws its opacity itself; other widgets get an opacity effect while not opaque.

@@ -9,6 +9,7 @@
 namespace sonavel::desktop::detail {
 
 std::unique_ptr<View> makeContentView(Renderer& renderer, const std::shared_ptr<p::UIElement>& element);
+std::unique_ptr<View> makeDialogView(Renderer& renderer, const std::shared_ptr<p::UIElement>& element);
 std::unique_ptr<View> makePageView(Renderer& renderer, const std::shared_ptr<p::UIElement>& element);
 std::unique_ptr<View> makePanelView(Renderer& renderer, const std::shared_ptr<p::UIElement>& element);
 std::unique_ptr<View> makeTextView(Renderer& renderer, const std::shared_ptr<p::UIElement>& element);

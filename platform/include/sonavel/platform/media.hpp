@@ -1,6 +1,8 @@
 // The media element and the engine seam below it. The element keeps the platform's state model
 // (Closed, Opening, Buffering, Playing, Paused, Stopped) and raises its events on the UI thread;
 // an engine (GStreamer in platform/desktop, a scripted one in the tests' fakes) loads and plays.
+// On each change of its source, length or rate the element gives the view's transport controls its
+// timeline: the length once known, the rate in effect and its position, read when asked.
 #pragma once
 
 #include <cstdint>
@@ -106,6 +108,7 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   void engineFailed(std::string message) override;
   void moveTo(MediaElementState state);
   void startPlaying();
+  void publishTimeline();
 
   std::shared_ptr<MediaEngine> engine_;
   std::optional<Uri> source_;
@@ -118,6 +121,8 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   double volume_ = 0.5;
   bool transportControls_ = false;
   std::optional<Milliseconds> naturalDuration_;
+  // Lets the published timeline find this element while it lives.
+  std::shared_ptr<MediaElement*> self_ = std::make_shared<MediaElement*>(this);
 };
 
 }  // namespace sonavel::platform

@@ -1,11 +1,15 @@
 // The system media transport controls: what the overlay shows (enabled buttons, playback status,
-// title and artist) and the presses it reports. The installed backends' sink (MPRIS2 in
-// platform/desktop) mirrors the model; presses arrive on the sink's own thread through PressButton.
+// title and artist, the timeline of what plays) and the presses it reports. The installed backends'
+// sink (MPRIS2 in platform/desktop) mirrors the model; presses arrive on the sink's own thread
+// through PressButton.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/event.hpp"
 
 namespace sonavel::platform {
@@ -32,6 +36,16 @@ class TransportControlsSink {
 struct MusicDisplayProperties {
   std::string Title;
   std::string Artist;
+};
+
+// The timeline of what plays under the controls. The media element that plays keeps it up to date.
+struct SystemMediaTransportControlsTimelineProperties {
+  // The item's length; none until it is known.
+  std::optional<Milliseconds> EndTime;
+  // The rate in effect; 1.0 is normal speed.
+  double PlaybackRate = 1.0;
+  // Where playback stands, asked on the UI thread whenever someone wants to know; none: at the start.
+  std::function<Milliseconds()> Position;
 };
 
 class SystemMediaTransportControlsDisplayUpdater final {
@@ -73,6 +87,13 @@ class SystemMediaTransportControls final {
 
   SystemMediaTransportControlsDisplayUpdater& DisplayUpdater() noexcept { return updater_; }
 
+  // Publishes the timeline; the sink is told when the length or the rate differ from before.
+  void UpdateTimelineProperties(SystemMediaTransportControlsTimelineProperties timeline);
+  const std::optional<Milliseconds>& EndTime() const noexcept { return timeline_.EndTime; }
+  double PlaybackRate() const noexcept { return timeline_.PlaybackRate; }
+  // Where playback stands, read now from the timeline; on the UI thread only.
+  Milliseconds Position() const;
+
   // Raised on the thread that reports the press, never the UI thread's queue.
   Event<SystemMediaTransportControls&, const SystemMediaTransportControlsButtonPressedEventArgs&> ButtonPressed;
 
@@ -92,6 +113,7 @@ class SystemMediaTransportControls final {
   bool play_ = false, pause_ = false, next_ = false, previous_ = false;
   MediaPlaybackStatus status_ = MediaPlaybackStatus::Closed;
   SystemMediaTransportControlsDisplayUpdater updater_{*this};
+  SystemMediaTransportControlsTimelineProperties timeline_;
 };
 
 }  // namespace sonavel::platform

@@ -1,7 +1,8 @@
 // The system media controls of the desktop: an MPRIS2 player on the D-Bus session bus
 // (https://specifications.freedesktop.org/mpris-spec/latest/), fed by the transport-controls model.
-// Media keys, desktop shells and playerctl see the chapter, the playback status and the enabled
-// buttons, and their presses come back through SystemMediaTransportControls::PressButton.
+// Media keys, desktop shells and playerctl see the chapter with its length, the playback status,
+// the position and the rate, and the enabled buttons; their presses come back through
+// SystemMediaTransportControls::PressButton.
 #pragma once
 
 #include <functional>
@@ -28,7 +29,8 @@ struct MprisOptions {
 // The bus connection and the exported objects live on a thread of their own, so method calls are
 // answered while the UI thread is busy, and presses (Play, Pause, PlayPause, Next, Previous) raise
 // ButtonPressed on that thread, as the model promises its subscribers. Every change of the model
-// sends one PropertiesChanged signal that names the changed properties only.
+// sends one PropertiesChanged signal that names the changed properties only. Position is not
+// signalled (MPRIS asks clients to read it): each read asks the model on the UI thread.
 //
 // Without a session bus the service logs one line on stderr and does nothing else; the program
 // goes on without system media controls.
