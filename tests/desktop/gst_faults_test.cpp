@@ -1,8 +1,9 @@
-// Network and server faults against the GStreamer engine: each is reported exactly once within half
-// a minute, the UI thread keeps running while the engine waits on the network, and the same engine
-// then plays a good chapter. The faults come from the demo audio server's test hooks, from a second
-// server with a CA that is not trusted, from a relay on 127.0.0.1 that stops passing bytes in the
-// middle of a stream, and from addresses that refuse or cannot be resolved.
+// Network and server faults against the GStreamer engine: each is reported exactly once, a definitive
+// fault within 5 s and a server that stops sending within 20 s, the UI thread keeps running while the
+// engine waits on the network, and the same engine then plays a good chapter. The faults come from
+// the demo audio server's test hooks, from a second server with a CA that is not trusted, from a
+// relay on 127.0.0.1 that stops passing bytes in the middle of a stream, from an http listener that
+// a redirect points to, and from addresses that refuse or cannot be resolved.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -49,8 +50,10 @@ using namespace std::chrono_literals;
 using platform::Milliseconds;
 using Clock = std::chrono::steady_clock;
 
-// How long a fault may take to be reported: the user waits no longer than this for the message.
-constexpr auto kReportBound = 30s;
+// How long a fault may take to be reported: a definitive one (refused, closed early, an HTTP error,
+// a refused certificate or redirect) and a server that stops sending.
+constexpr auto kDefinitive = 5s;
+constexpr auto kStopsSending = 20s;
 
 constexpr const char* kGoodChapter = "/Harkwell/englishkj/john/003.mp3";
 // Paths the server is told to spoil (its test hooks).
@@ -59,6 +62,10 @@ constexpr const char* kGarbage = "/Harkwell/englishkj/luke/";
 constexpr const char* kServerError = "/Harkwell/englishkj/acts/";
 constexpr const char* kStalled = "/Harkwell/englishkj/romans/";
 constexpr const char* kHanging = "/Harkwell/englishkj/jude/";
+// Paths the server redirects: to plain http, to itself, and within itself to a good chapter.
+constexpr const char* kToHttp = "/Harkwell/englishkj/titus/";
+constexpr const char* kLooping = "/Harkwell/englishkj/jonah/";
+constexpr const char* kWithinHttps = "/Harkwell/englishkj/philemon/";
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -81,6 +88,40 @@ int closedPort() {
   ::close(listeningSocket(port));
   return port;
 }
+
+// A TCP listener on 127.0.0.1 that counts the connections it is offered and closes each at once.
+class CountingListener {
+ public:
+  CountingListener() : listener_(listeningSocket(port_)), acceptor_([this] { acceptLoop(); }) {}
+  ~CountingListener() {
+    stopping_ = true;
+    acceptor_.join();
+    ::close(listener_);
+  }
+  CountingListener(const CountingListener&) = delete;
+  CountingListener& operator=(const CountingListener&) = delete;
+
+  int port() const { return port_; }
+  int accepted() const { return accepted_.load(); }
+
+ private:
+  void acceptLoop() {
+    while (!stopping_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (poll(&waiting, 1, 100) != 1) continue;
+      const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) continue;
+      ++accepted_;
+      ::close(client);
+    }
+  }
+
+  int port_ = 0;
+  int listener_;
+  std::atomic<int> accepted_{0};
+  std::atomic<bool> stopping_{false};
+  std::thread acceptor_;
+};
 
 // A TCP relay on 127.0.0.1 in front of a server: it passes `allowance` bytes from the server to the
 // clients in all, then passes nothing more while keeping every connection open, and new
@@ -213,6 +254,7 @@ struct FaultCase {
   const char* name;
   std::string url;
   std::vector<const char*> reasonParts;
+  Clock::duration bound;    // from the open to the report
   bool loadsFirst = false;  // the fault comes after the chapter has loaded and started playing
 };
 
@@ -230,6 +272,14 @@ class GstFaults : public testing::Test {
       options.push_back("--fault");
       options.push_back(fault);
     }
+    plainHttp_ = std::make_unique<CountingListener>();
+    const std::string plainAddress = "http://127.0.0.1:" + std::to_string(plainHttp_->port());
+    for (const std::string& redirect :
+         {std::string(kToHttp) + "=" + plainAddress + "/Harkwell/englishkj/john/",
+          std::string(kLooping) + "=" + kLooping, std::string(kWithinHttps) + "=/Harkwell/englishkj/john/"}) {
+      options.push_back("--redirect");
+      options.push_back(redirect);
+    }
     server_ = DemoServer::start(options, problem);
     // Another host and port with a CA of its own: TLS sessions are resumed per host and port without
     // a new certificate check, so a server this process has trusted once would be let in again.
@@ -239,6 +289,7 @@ class GstFaults : public testing::Test {
   static void TearDownTestSuite() {
     server_.reset();
     stranger_.reset();
+    plainHttp_.reset();
   }
 
   void SetUp() override {
@@ -278,6 +329,7 @@ class GstFaults : public testing::Test {
 
   static inline std::unique_ptr<DemoServer> server_;
   static inline std::unique_ptr<DemoServer> stranger_;
+  static inline std::unique_ptr<CountingListener> plainHttp_;  // where a redirect to plain http points
   static inline std::string problem_;
   platform::ThreadDispatcher ui_;
   std::optional<platform::ScopedBackends> scope_;
@@ -286,23 +338,43 @@ class GstFaults : public testing::Test {
   std::vector<std::shared_ptr<platform::MediaEngine>> engines_;
 };
 
-TEST_F(GstFaults, EachFaultIsReportedOnceWithinHalfAMinuteAndTheNextChapterPlays) {
+TEST_F(GstFaults, EachFaultIsReportedOnceWithinItsBoundAndTheNextChapterPlays) {
   // 24 KiB: the TLS handshake, the answer's head and about two seconds of the chapter's audio.
   StallingRelay relay(server_->port(), 24 * 1024);
   // A label longer than 63 bytes cannot be put into a DNS query, so the lookup fails on this
   // machine without a packet leaving it.
   const std::string unresolvable = std::string(64, 'n') + ".invalid";
   const FaultCase cases[] = {
-      {"a refused connection", "https://127.0.0.1:" + std::to_string(closedPort()) + kGoodChapter, {"refused"}},
-      {"a server that accepts and never answers", server_->url(std::string(kHanging) + "001.mp3"), {"no answer"}},
-      {"a stall after the first bytes", server_->url(std::string(kStalled) + "001.mp3"), {"no playable audio"}},
-      {"a stall in mid-stream while playing", relay.url(kGoodChapter), {"stalled"}, true},
-      {"a chapter the server does not have (404)", server_->url("/Harkwell/englishkj/john/999.mp3"), {"not found", "404"}},
-      {"a server error (500)", server_->url(std::string(kServerError) + "001.mp3"), {"HTTP 500"}},
-      {"a truncated MP3", server_->url(std::string(kTruncated) + "001.mp3"), {"broke off"}, true},
-      {"bytes that are not audio", server_->url(std::string(kGarbage) + "001.mp3"), {"not audio"}},
-      {"a certificate of an unknown CA", stranger_->url(kGoodChapter), {"not trusted", "authority"}},
-      {"a name that does not resolve", "https://" + unresolvable + ":81" + kGoodChapter, {"resolved"}},
+      {"a refused connection",
+       "https://127.0.0.1:" + std::to_string(closedPort()) + kGoodChapter,
+       {"refused"},
+       kDefinitive},
+      {"a server that accepts and never answers",
+       server_->url(std::string(kHanging) + "001.mp3"),
+       {"no answer"},
+       kStopsSending},
+      {"a stall after the first bytes", server_->url(std::string(kStalled) + "001.mp3"), {"broke off"}, kStopsSending},
+      {"a stall in mid-stream while playing", relay.url(kGoodChapter), {"stalled"}, kStopsSending, true},
+      {"a chapter the server does not have (404)",
+       server_->url("/Harkwell/englishkj/john/999.mp3"),
+       {"not found", "404"},
+       kDefinitive},
+      {"a server error (500)", server_->url(std::string(kServerError) + "001.mp3"), {"HTTP 500"}, kDefinitive},
+      {"a connection closed before the end",
+       server_->url(std::string(kTruncated) + "001.mp3"),
+       {"broke off"},
+       kDefinitive},
+      {"bytes that are not audio", server_->url(std::string(kGarbage) + "001.mp3"), {"not audio"}, kDefinitive},
+      {"a certificate of an unknown CA", stranger_->url(kGoodChapter), {"not trusted", "authority"}, kDefinitive},
+      {"a name that does not resolve", "https://" + unresolvable + ":81" + kGoodChapter, {"resolved"}, kDefinitive},
+      {"a redirect to plain http",
+       server_->url(std::string(kToHttp) + "003.mp3"),
+       {"not https", "http://127.0.0.1:"},
+       kDefinitive},
+      {"a redirect that never ends",
+       server_->url(std::string(kLooping) + "001.mp3"),
+       {"redirected more than"},
+       kDefinitive},
   };
 
   UiLatencyProbe latency(ui_);
@@ -321,9 +393,9 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinHalfAMinuteAndTheNextChapterPlays
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
     Recorder& recorder = *recorders_[index[i]];
-    const auto failed = recorder.waitFor(Reported::Kind::Failed, opened[i] + kReportBound);
+    const auto failed = recorder.waitFor(Reported::Kind::Failed, opened[i] + cases[i].bound);
     if (!failed) {
-      ADD_FAILURE() << "no failure reported within " << seconds(kReportBound) << " s";
+      ADD_FAILURE() << "no failure reported within " << seconds(cases[i].bound) << " s\n" << recorder.failures();
       continue;
     }
     RecordProperty(cases[i].name, failed->message + " after " + std::to_string(seconds(failed->at - opened[i])) + " s");
@@ -364,6 +436,7 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinHalfAMinuteAndTheNextChapterPlays
     EXPECT_EQ(recorder.count(Reported::Kind::Failed), 1) << recorder.failures();
   }
   EXPECT_LT(latency.worst(), 1s) << "the UI thread was held up by the engine";
+  EXPECT_EQ(plainHttp_->accepted(), 0) << "a redirect led the engine to fetch over plain http";
 
   // The run is under the libsoup generation it was started for (souphttpsrc loads one on first use).
   if (const char* expected = std::getenv("SONAVEL_EXPECTED_LIBSOUP")) {
@@ -372,6 +445,24 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinHalfAMinuteAndTheNextChapterPlays
     EXPECT_NE(loaded.find(std::string("libsoup-") + expected + ".so"), std::string::npos)
         << "libsoup " << expected << " is not the one loaded";
   }
+}
+
+TEST_F(GstFaults, ARedirectWithinHttpsIsFollowedAndPlays) {
+  const std::size_t index = makeEngine();
+  onUi([&] {
+    engine(index).open(platform::Uri(server_->url(std::string(kWithinHttps) + "003.mp3")));
+    engine(index).play(1.0);
+  });
+  Recorder& recorder = *recorders_[index];
+  const auto deadline = Clock::now() + 20s;
+  ASSERT_TRUE(recorder.waitFor(Reported::Kind::Opened, deadline)) << recorder.failures();
+  Milliseconds position{0};
+  while (position < 500ms && Clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+    position = onUi([&] { return engine(index).position(); });
+  }
+  EXPECT_GE(position, 500ms) << recorder.failures();
+  EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
 }
 
 }  // namespace

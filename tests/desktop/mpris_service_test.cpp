@@ -4,10 +4,12 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QVariantMap>
 #include <algorithm>
@@ -497,6 +499,67 @@ TEST_F(MprisTest, WithoutAnAddressItJoinsTheSessionBusOfTheEnvironment) {
   install();
   controls.PlaybackStatus(Status::Playing);
   EXPECT_EQ(waitForPlayerctl({QStringLiteral("status")}, QStringLiteral("Playing")), QStringLiteral("Playing"));
+}
+
+// Sets environment variables for one scope and puts the earlier values back.
+class ScopedEnvironment final {
+ public:
+  ScopedEnvironment() = default;
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) put(it->first, it->second);
+  }
+  void set(const char* name, std::optional<QByteArray> value) {
+    saved_.emplace_back(name,
+                        qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+    put(name, value);
+  }
+
+ private:
+  static void put(const char* name, const std::optional<QByteArray>& value) {
+    if (value)
+      qputenv(name, *value);
+    else
+      qunsetenv(name);
+  }
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+TEST_F(MprisTest, WithoutAnAddressItFindsTheSessionBusInTheEnvironmentOrGoesWithout) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> address;  // DBUS_SESSION_BUS_ADDRESS
+    QString runtime;                    // XDG_RUNTIME_DIR
+    bool joins;
+  };
+  const Case cases[] = {
+      {"DBUS_SESSION_BUS_ADDRESS names the bus", QByteArray::fromStdString(bus->address()), empty.path(), true},
+      {"only a bus at $XDG_RUNTIME_DIR/bus", std::nullopt, bus->folder(), true},
+      {"neither", std::nullopt, empty.path(), false},
+      {"an address that would start a bus", QByteArray("autolaunch:"), empty.path(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnvironment environment;
+    environment.set("DBUS_SESSION_BUS_ADDRESS", c.address);
+    environment.set("XDG_RUNTIME_DIR", c.runtime.toLocal8Bit());
+    ::testing::internal::CaptureStderr();
+    service = d::MprisService::start(controls);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(service->connected(), c.joins) << logged;
+    EXPECT_EQ(watcher.interface()->isServiceRegistered(QStringLiteral("org.mpris.MediaPlayer2.sonavel")).value(),
+              c.joins);
+    if (c.joins) {
+      EXPECT_EQ(logged, "");
+    } else {
+      EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+      EXPECT_NE(logged.find("media controls are not available"), std::string::npos) << logged;
+    }
+    service.reset();
+  }
 }
 
 TEST_F(MprisTest, WithoutASessionBusOneLineIsLoggedAndTheModelStillWorks) {

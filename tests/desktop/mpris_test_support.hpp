@@ -114,6 +114,8 @@ class PrivateBus final {
 
   const std::string& address() const noexcept { return address_; }
   QString qAddress() const { return QString::fromStdString(address_); }
+  // The folder the bus listens in, as a "bus" socket (what $XDG_RUNTIME_DIR holds on a desktop).
+  QString folder() const { return folder_.path(); }
   // A path where no bus listens, for the tests of a missing bus.
   std::string absentAddress() const {
     return "unix:path=" + folder_.filePath(QStringLiteral("no-bus-here")).toStdString();

@@ -2,16 +2,21 @@
 demo audio server on port 81 of a network namespace of its own (CMake starts the test under `unshare`),
 driven through MPRIS with playerctl.
 
-For each fault the player must show one message box within 30 seconds, keep answering the media
-controls within a few seconds all the while, and play the next good chapter when asked. Every process
-started here is bounded in time and stopped by the test."""
+For each fault the player must show one message box, within 5 seconds of the press for a definitive
+fault and within 20 for a server that stops sending, write one line with the reason and the address on
+stderr, keep answering the media controls within a few seconds all the while, and play the next good chapter
+when asked. A redirect to plain http is refused without a request to it. Without a session bus the
+player says so once, plays, and leaves no bus behind. Every process started here is bounded in time and
+stopped by the test."""
 import os
 import random
 import re
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
@@ -21,7 +26,10 @@ import session
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
 ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
 
-REPORT_BOUND = 30  # seconds the user may wait for the message of a fault
+# Seconds from the press to the message: a definitive fault (refused, closed early, an HTTP error, a
+# refused certificate or redirect), and a server that stops sending.
+DEFINITIVE = 5
+STOPS_SENDING = 20
 # Seconds the media controls may take to answer. Starting playerctl and making the call takes some
 # 20 ms on an idle machine and can take over a second on a loaded one (each run prints its slowest
 # answer). A player that stopped answering stays silent far longer: as long as a hung or stalled
@@ -29,9 +37,48 @@ REPORT_BOUND = 30  # seconds the user may wait for the message of a fault
 # playerctl call is cut off after 10 s.
 ANSWER_BOUND = 5.0
 CHAPTER = "/Harkwell/german/matthew/{:03d}.mp3"
+PLAIN_HTTP_PORT = 8080  # a listener that a redirect points to; it must never be asked
+FAILURE_LINE = "sonavel: the audio could not be played: "
 
-# Chapters the server spoils: each fault is followed by a good chapter.
-SERVER_FAULTS = {2: "hang", 4: "stall", 6: "500", 8: "truncate", 10: "garbage"}
+# Chapters the server spoils through its hooks (chapter, option, value, what, bound): each fault is
+# followed by a good chapter.
+SERVER_FAULTS = (
+    (2, "--fault", "hang", "a server that never answers", STOPS_SENDING),
+    (4, "--fault", "stall", "a stall after the first bytes", STOPS_SENDING),
+    (6, "--fault", "500", "a server error (500)", DEFINITIVE),
+    (8, "--fault", "truncate", "a connection closed before the end", DEFINITIVE),
+    (10, "--fault", "garbage", "bytes that are not audio", DEFINITIVE),
+    (12, "--redirect", f"http://127.0.0.1:{PLAIN_HTTP_PORT}{CHAPTER.format(12)}", "a redirect to plain http",
+     DEFINITIVE),
+)
+# The server logs a request once it has answered it: a hang or a stall only after a minute.
+ANSWERED_LATE = ("hang", "stall")
+
+
+class CountingListener:
+    """A TCP listener on 127.0.0.1 that counts the connections it is offered and closes each at once."""
+
+    def __init__(self, port):
+        self.accepted = 0
+        self.socket = socket.create_server(("127.0.0.1", port))
+        self.socket.settimeout(0.2)
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self._accept, daemon=True)
+        self.thread.start()
+
+    def _accept(self):
+        while not self.stopping.is_set():
+            try:
+                connection, _ = self.socket.accept()
+            except OSError:
+                continue
+            self.accepted += 1
+            connection.close()
+
+    def close(self):
+        self.stopping.set()
+        self.thread.join(5)
+        self.socket.close()
 
 
 class FaultsTest(unittest.TestCase):
@@ -91,8 +138,8 @@ class FaultsTest(unittest.TestCase):
     def start_server(self, data_dir, faults=()):
         self.stop_server()
         options = ["--fault-seconds", "60"]
-        for number, kind in faults:
-            options += ["--fault", f"{CHAPTER.format(number)}={kind}"]
+        for number, option, value, *_ in faults:
+            options += [option, f"{CHAPTER.format(number)}={value}"]
         self.server = session.start_demo_server(self.start, data_dir, self.server_log, *options, stop_after=190,
                                                 wrapper=("timeout", "200"))
 
@@ -106,12 +153,17 @@ class FaultsTest(unittest.TestCase):
 
     # ---- the player, seen from outside
 
-    def start_player(self, host="localhost"):
+    def start_player(self, host="localhost", env=None, stdout=None):
         # Settings of this test alone: it starts on the first chapter of the guessed edition.
         self.env["XDG_CONFIG_HOME"] = str(self.work / ("config-" + self._testMethodName))
-        self.player_log = open(self.work / "player.log", "a+")
+        self.player_log = open(self.work / f"player-{self._testMethodName}.log", "w+")
         return self.start(["timeout", "280", str(PLAYER), "--audio-host", host, "--audio-ca-file", self.ca],
-                          env=self.env, stdout=self.player_log, stderr=self.player_log)
+                          env=env or self.env, stdout=stdout or self.player_log, stderr=self.player_log)
+
+    def failure_lines(self, number):
+        """The player's stderr lines that report a failure of chapter `number`."""
+        return [line for line in self.read(self.player_log).splitlines()
+                if line.startswith(FAILURE_LINE) and CHAPTER.format(number) in line]
 
     def playerctl(self, *arguments):
         try:
@@ -158,15 +210,16 @@ class FaultsTest(unittest.TestCase):
         self.wait_for(lambda: self.answered("metadata", "xesam:title", required=False) == f"Matthäus {number}", 10,
                       f"chapter {number} to be chosen", responsive=True)
 
-    def fault_shows_one_box(self, number, what, requested=True):
+    def fault_shows_one_box(self, number, what, bound, requested=True):
         boxes = self.message_boxes()
         began = time.monotonic()
         self.next_chapter(number)
         if requested:
-            self.wait_for(lambda: CHAPTER.format(number) in self.requested(), 15, f"the request of {what}",
+            self.wait_for(lambda: CHAPTER.format(number) in self.requested(), bound, f"the request of {what}",
                           responsive=True)
-        self.wait_for(lambda: self.message_boxes() > boxes, REPORT_BOUND - (time.monotonic() - began),
-                      f"the message of {what}", responsive=True)
+        self.wait_for(lambda: self.message_boxes() > boxes, bound - (time.monotonic() - began),
+                      f"the message of {what} within {bound} s", responsive=True)
+        print(f"faults: {what} shown after {time.monotonic() - began:.1f} s", file=sys.stderr, flush=True)
         # Once: no second box follows for the same fault.
         settle = time.monotonic() + 3
         while time.monotonic() < settle:
@@ -174,6 +227,9 @@ class FaultsTest(unittest.TestCase):
             self.answered("status")
             time.sleep(0.3)
         self.assertIsNone(self.player.poll(), f"the player ended after {what}")
+        # The reason reaches a person too: one line on stderr naming the address.
+        lines = self.failure_lines(number)
+        self.assertEqual(len(lines), 1, f"{what}: the failure lines on stderr: {lines}")
 
     def good_chapter_plays(self, number):
         requests = self.requested().count(CHAPTER.format(number))
@@ -186,28 +242,30 @@ class FaultsTest(unittest.TestCase):
     # ---- the faults
 
     def test_each_fault_shows_one_message_and_the_next_good_chapter_plays(self):
-        self.start_server(self.work / "server", SERVER_FAULTS.items())
+        plain_http = CountingListener(PLAIN_HTTP_PORT)
+        self.addCleanup(plain_http.close)
+        self.start_server(self.work / "server", SERVER_FAULTS)
         self.player = self.start_player()
         self.wait_for(lambda: CHAPTER.format(1) in self.requested(), 30, "the first chapter's request")
         number = 1
-        for chapter, kind in SERVER_FAULTS.items():
-            with self.subTest(fault=kind):
+        for chapter, _, value, what, bound in SERVER_FAULTS:
+            with self.subTest(fault=what):
                 while number + 1 < chapter:
                     number += 1
                     self.good_chapter_plays(number)
                 number = chapter
-                # The server logs a request once it has answered it: a hang or a stall only after a minute.
-                self.fault_shows_one_box(number, f"the server's fault '{kind}'", requested=kind not in ("hang", "stall"))
-                if kind == "hang":
+                self.fault_shows_one_box(number, what, bound, requested=value not in ANSWERED_LATE)
+                if value == "hang":
                     subprocess.run(["import", "-display", self.display, "-window", "root",
                                     str(ARTEFACTS / "sonavel-fault.png")], check=False, timeout=30)
                 number += 1
                 self.good_chapter_plays(number)
+        self.assertEqual(plain_http.accepted, 0, "a redirect led the player to plain http")
 
         with self.subTest(fault="refused connection"):
             self.stop_server()
             number += 1
-            self.fault_shows_one_box(number, "a refused connection", requested=False)
+            self.fault_shows_one_box(number, "a refused connection", DEFINITIVE, requested=False)
             self.start_server(self.work / "server")
             number += 1
             self.good_chapter_plays(number)
@@ -215,7 +273,7 @@ class FaultsTest(unittest.TestCase):
         with self.subTest(fault="a certificate of an unknown CA"):
             self.start_server(self.work / "stranger")
             number += 1
-            self.fault_shows_one_box(number, "a certificate of an unknown CA", requested=False)
+            self.fault_shows_one_box(number, "a certificate of an unknown CA", DEFINITIVE, requested=False)
             self.start_server(self.work / "server")
             number += 1
             self.good_chapter_plays(number)
@@ -226,7 +284,7 @@ class FaultsTest(unittest.TestCase):
         # A name under .invalid (RFC 6761) in a network namespace with no way out: the lookup fails at once.
         self.player = self.start_player(host="sonavel-audio.invalid")
         self.wait_for(lambda: self.playerctl("status") is not None, 20, "the media controls")
-        self.wait_for(lambda: self.message_boxes() == 1, REPORT_BOUND, "the message", responsive=True)
+        self.wait_for(lambda: self.message_boxes() == 1, DEFINITIVE, "the message", responsive=True)
         settle = time.monotonic() + 3
         while time.monotonic() < settle:
             self.assertEqual(self.message_boxes(), 1, "the fault showed more than one message")
@@ -234,9 +292,51 @@ class FaultsTest(unittest.TestCase):
             time.sleep(0.3)
         # Asked again, it tries again and says so once more, and stays up.
         self.answered("next")
-        self.wait_for(lambda: self.message_boxes() == 2, REPORT_BOUND, "the second message", responsive=True)
+        self.wait_for(lambda: self.message_boxes() == 2, DEFINITIVE, "the second message", responsive=True)
         self.assertIsNone(self.player.poll(), "the player ended")
+        self.assertEqual([len(self.failure_lines(number)) for number in (1, 2)], [1, 1])
         self.stop(self.player)
+
+    def test_without_a_session_bus_it_says_so_once_plays_and_starts_no_bus(self):
+        self.start_server(self.work / "server")
+        runtime = self.work / "runtime-without-bus"
+        runtime.mkdir(mode=0o700)
+        marker = f"sonavel-e2e-{os.getpid()}-{time.monotonic_ns()}"
+        # The sink dumps each decoded buffer on standard output: the chapter is loaded and ready to play
+        # (without the media controls nothing here can press play).
+        env = dict(self.env, XDG_RUNTIME_DIR=str(runtime), SONAVEL_E2E_MARKER=marker,
+                   SONAVEL_AUDIO_SINK="identity dump=true ! fakesink sync=true")
+        del env["DBUS_SESSION_BUS_ADDRESS"]
+        decoded = open(self.work / "decoded.log", "w+")
+        self.addCleanup(decoded.close)
+        self.player = self.start_player(env=env, stdout=decoded)
+        self.wait_for(lambda: CHAPTER.format(1) in self.requested(), 30, "the first chapter's request")
+        self.wait_for(lambda: self.read(decoded).startswith("00000000"), 10, "decoded audio at the sink")
+        time.sleep(2)
+        self.assertEqual(self.message_boxes(), 0)
+        self.assertEqual(self.bus_processes(marker), [], "a bus was started for the player")
+        self.stop(self.player)
+        lines = self.read(self.player_log).splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("media controls are not available", lines[0])
+        self.assertEqual(self.bus_processes(marker), [], "a bus outlived the player")
+
+    @staticmethod
+    def bus_processes(marker):
+        """The dbus-launch and dbus-daemon processes that carry `marker` in their environment."""
+        found = []
+        for entry in Path("/proc").iterdir():
+            if not entry.name.isdigit():
+                continue
+            try:
+                command = (entry / "cmdline").read_bytes().split(b"\0")[0]
+                environment = (entry / "environ").read_bytes().split(b"\0")
+            except OSError:
+                continue
+            if Path(os.fsdecode(command)).name in ("dbus-launch", "dbus-daemon") and \
+                    f"SONAVEL_E2E_MARKER={marker}".encode() in environment:
+                found.append(int(entry.name))
+        return found
 
 
 def shown(value):

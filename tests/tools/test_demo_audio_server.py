@@ -178,14 +178,22 @@ FAULTS = {
     "/Harkwell/hebrew/genesis/004.mp3": "hang",
 }
 
-shared = None  # the server most tests talk to, with the fault hooks above
+REDIRECTS = {
+    "/Harkwell/hebrew/exodus/": "/Harkwell/german/genesis/",
+    "/Harkwell/hebrew/leviticus/": "http://127.0.0.1:9/Harkwell/hebrew/leviticus/",
+}
+
+shared = None  # the server most tests talk to, with the fault and redirect hooks above
 
 
 def setUpModule():
     global shared, shared_folder
     shared_folder = tempfile.TemporaryDirectory(prefix="demo-audio-server-")
     fault_arguments = [argument for prefix, kind in FAULTS.items() for argument in ("--fault", f"{prefix}={kind}")]
-    shared = Server(Path(shared_folder.name) / "data", "--fault-seconds", str(FAULT_SECONDS), *fault_arguments)
+    redirect_arguments = [argument for prefix, target in REDIRECTS.items()
+                          for argument in ("--redirect", f"{prefix}={target}")]
+    shared = Server(Path(shared_folder.name) / "data", "--fault-seconds", str(FAULT_SECONDS), *fault_arguments,
+                    *redirect_arguments)
 
 
 def tearDownModule():
@@ -428,13 +436,25 @@ class FaultHookTest(unittest.TestCase):
         self.assertGreaterEqual(elapsed, FAULT_SECONDS * 0.9)
         self.assertLess(elapsed, FAULT_SECONDS + 5)
 
-    def test_malformed_fault_rules_are_refused(self):
-        for rule in ("/x=explode", "/x", "x=500", "/x=", "=stall"):
-            with self.subTest(rule=rule):
-                result = subprocess.run([PYTHON, str(SCRIPT), "--port", "0", "--fault", rule, "--stop-after", "5"],
+    def test_redirect_sends_the_rest_of_the_path_to_its_target(self):
+        for path, location in (("/Harkwell/hebrew/exodus/002.mp3", "/Harkwell/german/genesis/002.mp3"),
+                               ("/Harkwell/hebrew/leviticus/003.mp3", "http://127.0.0.1:9/Harkwell/hebrew/leviticus/003.mp3")):
+            with self.subTest(path=path):
+                for method in ("GET", "HEAD"):
+                    status, headers, _ = shared.request(method, path)
+                    self.assertEqual((status, headers["Location"]), (302, location))
+        # The target on the same server is an ordinary chapter.
+        self.assertEqual(shared.request("GET", "/Harkwell/german/genesis/002.mp3")[0], 200)
+
+    def test_malformed_fault_and_redirect_rules_are_refused(self):
+        rules = [("--fault", rule) for rule in ("/x=explode", "/x", "x=500", "/x=", "=stall")]
+        rules += [("--redirect", rule) for rule in ("/x", "x=/y", "/x=", "/x=y", "/x=ftp://host/", "=/y")]
+        for option, rule in rules:
+            with self.subTest(option=option, rule=rule):
+                result = subprocess.run([PYTHON, str(SCRIPT), "--port", "0", option, rule, "--stop-after", "5"],
                                         capture_output=True, text=True, timeout=20)
                 self.assertEqual(result.returncode, 2)
-                self.assertIn("--fault", result.stderr)
+                self.assertIn(option, result.stderr)
 
 
 def thread_count(pid):

@@ -11,13 +11,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "gst_failure_reasons.hpp"
+#include "gst_redirects.hpp"
 #include "gst_tls_trust.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/uri.hpp"
@@ -30,19 +33,20 @@ using platform::Dispatcher;
 using platform::MediaEngineListener;
 using platform::Milliseconds;
 
-// souphttpsrc: how often a broken transfer is re-requested and how long one blocking read may
-// stall. Its defaults keep re-requesting a truncated stream for minutes.
+// souphttpsrc: how often a request that got no data is repeated and how long one blocking read may
+// stall. A transfer that ends early or stalls for the timeout is asked for again from where it
+// stopped, whatever the retries; the engine fails the source as that second answer arrives.
 constexpr int kHttpRetries = 2;
 constexpr unsigned kHttpTimeoutSeconds = 10;
 
 // The engine's own bound over whatever the source does (a server that trickles a few bytes now and
 // then resets souphttpsrc's timeout every time): a source that has not loaded after kLoadDeadline,
 // or that plays no further for kStallDeadline while it should be playing, is reported as failed, so
-// that the user hears of a fault within about half a minute. Checked every kWatchInterval while
-// loading; once loaded, every fifth of kStallDeadline (a stall is then reported at most that much
-// later), so that a playing chapter wakes the UI thread once in a few seconds, not every second.
-constexpr std::chrono::seconds kLoadDeadline{20};
-constexpr std::chrono::seconds kStallDeadline{15};
+// that the user hears of a server that stops sending within about 15 s. Checked every kWatchInterval
+// while loading; once loaded, every fifth of kStallDeadline (a stall is then reported at most that
+// much later), so that a playing chapter wakes the UI thread once in a few seconds, not every second.
+constexpr std::chrono::seconds kLoadDeadline{15};
+constexpr std::chrono::seconds kStallDeadline{10};
 constexpr Milliseconds kWatchInterval{1000};
 constexpr Milliseconds kLoadedWatchInterval = std::chrono::duration_cast<Milliseconds>(kStallDeadline) / 5;
 
@@ -53,11 +57,23 @@ constexpr const char* kPipelinePlugins[] = {"playback",      "coreelements", "so
                                             "id3demux",      "audioparsers", "mpg123", "audioconvert",
                                             "audioresample", "volume",       "audiofx"};
 
+// Redirects followed for one opened source before it is reported as failed.
+constexpr int kMaxRedirects = 5;
+
 struct Report {
-  enum class Kind { Prerolled, Buffering, Ended, Failed } kind;
+  enum class Kind { Prerolled, Buffering, Ended, Answered, Redirected, Failed } kind;
   int percent = 0;
-  std::string reason;
+  std::string reason;  // Failed: why; Redirected: the address to load instead
 };
+
+// One line on stderr for each failure, so that its reason reaches a person whatever the page shows.
+void logFailure(const std::string& reason) {
+  std::string line = reason;
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  std::fprintf(stderr, "sonavel: the audio could not be played: %s\n", line.c_str());
+  std::fflush(stderr);
+}
 
 class GstMediaEngine final : public platform::MediaEngine, public std::enable_shared_from_this<GstMediaEngine> {
  public:
@@ -101,6 +117,8 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
     std::atomic<unsigned> httpStatus{0};       // of the last HTTP answer, 0: none
     std::atomic<unsigned> transportStatus{0};  // libsoup 2's status of the last transfer without one
     std::atomic<bool> failing{false};
+    std::mutex locationMutex;
+    std::string location;  // the Location of the last redirect answer; guarded by locationMutex
   };
 
   static GstBusSyncReply onBusMessage(GstBus* bus, GstMessage* message, gpointer data);
@@ -110,8 +128,11 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
 
   void prepare();
   void deliver(std::uint64_t generation, const Report& report);
+  void load(const platform::Uri& source);
   void onPrerolled();
   void onBuffering(int percent);
+  void onAnswered();
+  void onRedirected(const std::string& target);
   void onFailed(const std::string& reason);
   void startPlaying();
   bool seekTo(Milliseconds position, double rate);
@@ -153,6 +174,8 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   // The watchdog's view of the current source.
   using Clock = std::chrono::steady_clock;
   std::string uri_;
+  int redirects_ = 0;  // followed since open()
+  int answers_ = 0;    // successful HTTP answers since the load or the last seek
   Clock::time_point openedAt_;
   Clock::time_point progressAt_;  // when the position last moved, or playing was last not wanted
   Milliseconds progressPosition_{0};
@@ -250,6 +273,12 @@ GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* messag
         } else {
           context->transportStatus.store(status);
         }
+        if (status >= 300 && status < 400) {
+          std::lock_guard lock(context->locationMutex);
+          context->location = redirectLocation(structure);
+        }
+        if (status >= 200 && status < 300)
+          post(context->engine, context->generation, Report{Report::Kind::Answered, 0, {}});
       }
       break;
     }
@@ -283,6 +312,21 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
   g_clear_error(&error);
   g_free(debug);
 
+  // souphttpsrc reports a redirect it was told not to follow as an error of its own.
+  if (facts.fromHttpSource && facts.httpStatus >= 300 && facts.httpStatus < 400) {
+    std::string location;
+    {
+      std::lock_guard lock(context.locationMutex);
+      location = context.location;
+    }
+    RedirectVerdict verdict = judgeRedirect(context.uri, location);
+    if (!verdict.target.empty())
+      post(context.engine, context.generation, Report{Report::Kind::Redirected, 0, std::move(verdict.target)});
+    else
+      post(context.engine, context.generation,
+           Report{Report::Kind::Failed, 0, verdict.refusal + " (" + context.uri + ")"});
+    return;
+  }
   if (!reason.empty()) {
     post(context.engine, context.generation, Report{Report::Kind::Failed, 0, reason + " (" + context.uri + ")"});
     return;
@@ -301,6 +345,8 @@ void GstMediaEngine::onSourceSetup(GstElement* /*playbin*/, GstElement* source, 
   GObjectClass* sourceClass = G_OBJECT_GET_CLASS(source);
   auto has = [sourceClass](const char* property) { return g_object_class_find_property(sourceClass, property) != nullptr; };
   if (has("ssl-strict")) g_object_set(source, "ssl-strict", TRUE, nullptr);  // never anything else
+  // libsoup would follow a redirect from https to plain http; the engine follows redirects itself.
+  if (has("automatic-redirect")) g_object_set(source, "automatic-redirect", FALSE, nullptr);
   if (data != nullptr && has("tls-database")) g_object_set(source, "tls-database", data, nullptr);
   if (has("retries")) g_object_set(source, "retries", kHttpRetries, nullptr);
   if (has("timeout")) g_object_set(source, "timeout", kHttpTimeoutSeconds, nullptr);
@@ -313,7 +359,17 @@ void GstMediaEngine::failSoon(std::string reason) {
 void GstMediaEngine::open(const platform::Uri& source) {
   teardown();
   prepare();
+  redirects_ = 0;
+  openedAt_ = Clock::now();  // the load deadline covers the redirects too
+  load(source);
+}
+
+void GstMediaEngine::load(const platform::Uri& source) {
   const std::string uri = source.AbsoluteUri();
+  if (source.SchemeName() != "https") {
+    failSoon("the audio is fetched over https only (" + uri + ")");
+    return;
+  }
   if (!trustError_.empty()) {
     failSoon("the audio server cannot be trusted: " + trustError_ + " (" + uri + ")");
     return;
@@ -355,7 +411,8 @@ void GstMediaEngine::open(const platform::Uri& source) {
   if (trust != nullptr) g_object_unref(trust);
 
   uri_ = uri;
-  openedAt_ = progressAt_ = Clock::now();
+  answers_ = 0;
+  progressAt_ = Clock::now();
   progressPosition_ = Milliseconds{0};
   watchSoon();
   if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
@@ -435,6 +492,12 @@ void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
       ended_ = true;
       if (listener_ != nullptr) listener_->engineEnded();
       break;
+    case Report::Kind::Answered:
+      onAnswered();
+      break;
+    case Report::Kind::Redirected:
+      onRedirected(report.reason);
+      break;
     case Report::Kind::Failed:
       onFailed(report.reason);
       break;
@@ -474,8 +537,38 @@ void GstMediaEngine::onBuffering(int percent) {
   }
 }
 
+void GstMediaEngine::onAnswered() {
+  // A second answer without a seek in between is souphttpsrc asking again for the rest: the server
+  // closed the transfer early or stopped sending for the whole timeout. Either is final.
+  if (++answers_ > 1)
+    onFailed("the transfer from the server broke off before the end of the audio file (" + uri_ + ")");
+}
+
+void GstMediaEngine::onRedirected(const std::string& target) {
+  if (prerolled_) {
+    onFailed("the server redirected the stream in its middle, to " + target + " (" + uri_ + ")");
+    return;
+  }
+  if (++redirects_ > kMaxRedirects) {
+    onFailed("the server redirected more than " + std::to_string(kMaxRedirects) + " times (" + uri_ + ")");
+    return;
+  }
+  std::optional<platform::Uri> next;
+  try {
+    next.emplace(target);
+  } catch (const platform::UriFormatError&) {
+    onFailed("the server redirected to a malformed address: " + target + " (" + uri_ + ")");
+    return;
+  }
+  const bool wanted = wantPlaying_;
+  teardown();
+  wantPlaying_ = wanted;
+  load(*next);
+}
+
 void GstMediaEngine::onFailed(const std::string& reason) {
   teardown();  // later reports of this source are dropped: one failure per source
+  logFailure(reason);
   if (listener_ != nullptr) listener_->engineFailed(reason);
 }
 
@@ -494,6 +587,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     rewindPending_ = false;
     return true;
   }
+  answers_ = 0;  // the seek may ask the server anew
   const gint64 start = static_cast<gint64>(position.count()) * GST_MSECOND;
   const bool done = gst_element_seek(pipeline_, rate, GST_FORMAT_TIME,
                                      static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),

@@ -5,6 +5,7 @@
 // UI thread, where the player lives, each time a client reads it.
 #include "sonavel/desktop/mpris_service.hpp"
 
+#include "session_bus.hpp"
 #include "sonavel/platform/async.hpp"
 
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <future>
 #include <optional>
@@ -106,7 +108,8 @@ class MprisObject final : public QObject {
   MprisObject(p::SystemMediaTransportControls& controls, std::function<void()> raise, PositionReader readPosition)
       : controls_(controls), raise_(std::move(raise)), readPosition_(std::move(readPosition)) {}
 
-  // Joins the bus and takes the player's name. Runs on the bus thread. On failure `error` says why.
+  // Joins the bus at `address` and takes the player's name. Runs on the bus thread. On failure
+  // `error` says why.
   bool join(const QString& address, QString& busName, QString& error);
   // Gives the name back and closes the connection. Runs on the bus thread.
   void leave();
@@ -232,8 +235,7 @@ class PlayerAdaptor final : public QDBusAbstractAdaptor {
 bool MprisObject::join(const QString& address, QString& busName, QString& error) {
   static std::atomic<unsigned> serial{0};
   connectionName_ = QStringLiteral("sonavel-mpris-%1").arg(++serial);
-  connection_ = address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_)
-                                  : QDBusConnection::connectToBus(address, connectionName_);
+  connection_ = QDBusConnection::connectToBus(address, connectionName_);
   if (!connection_.isConnected()) {
     error = connection_.lastError().message();
     if (error.isEmpty()) error = QStringLiteral("cannot connect");
@@ -412,11 +414,21 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
     }
   };
   impl->object = new mpris_detail::MprisObject(controls, std::move(raise), std::move(readPosition));
+  const SessionBusAddress bus = findSessionBus(options.busAddress);
+  if (bus.address.empty()) {
+    impl->stop();
+    // Qt's accessibility bridge and GSettings' dconf backend look the session bus up the same way
+    // and would start one each; an address that names no bus keeps them from it. Set before the
+    // event loop runs and before any chapter loads, the first times they look.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    std::fprintf(stderr, "sonavel: the media controls are not available: %s\n", bus.missing.c_str());
+    return std::shared_ptr<MprisService>(new MprisService(std::move(impl)));
+  }
   impl->thread.setObjectName(QStringLiteral("sonavel-mpris"));
   impl->object->moveToThread(&impl->thread);
   impl->thread.start();
 
-  const QString address = QString::fromStdString(options.busAddress);
+  const QString address = QString::fromStdString(bus.address);
   QString name;
   QString error;
   bool joined = false;
@@ -427,7 +439,7 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
     impl->busName = name.toStdString();
   } else {
     impl->stop();
-    std::fprintf(stderr, "sonavel: no system media controls, the session bus is not available: %s\n",
+    std::fprintf(stderr, "sonavel: the media controls are not available: the session bus cannot be joined: %s\n",
                  error.simplified().toLocal8Bit().constData());
   }
   return std::shared_ptr<MprisService>(new MprisService(std::move(impl)));

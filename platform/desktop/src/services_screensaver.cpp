@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "session_bus.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
 
 namespace sonavel::desktop {
@@ -26,11 +27,12 @@ struct ScreenSaverDisplayRequest::Impl {
     connectionName = QStringLiteral("sonavel-screensaver-%1").arg(++serial);
   }
 
-  // Connects on first use, so that a program that never asks pays nothing.
+  // Connects on first use, so that a program that never asks pays nothing. Without a session bus
+  // the connection stays unconnected (the media controls already said so once).
   QDBusConnection& bus() {
     if (!connection) {
-      const QString address = QString::fromStdString(options.busAddress);
-      connection = address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName)
+      const QString address = QString::fromStdString(findSessionBus(options.busAddress).address);
+      connection = address.isEmpty() ? QDBusConnection(connectionName)  // never connected
                                      : QDBusConnection::connectToBus(address, connectionName);
     }
     return *connection;

@@ -1,0 +1,19 @@
+// The session bus that the desktop services join. libdbus, asked for "the session bus" when none is
+// named in the environment, starts one of its own (dbus-launch --autolaunch) that outlives the
+// program; the services name the bus themselves instead, and go without one when there is none.
+#pragma once
+
+#include <string>
+
+namespace sonavel::desktop {
+
+struct SessionBusAddress {
+  std::string address;  // a D-Bus address, empty when there is no bus to join
+  std::string missing;  // why there is none, when `address` is empty
+};
+
+// `configured` when not empty; else DBUS_SESSION_BUS_ADDRESS; else the socket at
+// $XDG_RUNTIME_DIR/bus when it exists. Never an address that would start a bus.
+SessionBusAddress findSessionBus(const std::string& configured);
+
+}  // namespace sonavel::desktop
