@@ -8,7 +8,7 @@
 
 #include "App.hpp"
 #include "editions_table.hpp"
-#include "stored_values.hpp"
+#include "settings_keys.hpp"
 
 namespace Sonavel {
 

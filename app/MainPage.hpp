@@ -102,7 +102,7 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   void NextChapterCheckBox_Checked(p::Object& sender, const p::RoutedEventArgs& e);
   void NextChapterCheckBox_Unchecked(p::Object& sender, const p::RoutedEventArgs& e);
 
-  // The settings' value map; the keys are declared in stored_values.hpp.
+  // The settings' value map; the keys are declared in settings_keys.hpp.
   p::PropertySet& values() { return save.Values(); }
 
   // Own state.

@@ -19,7 +19,7 @@
 
 #include "editions_table.hpp"
 #include "page_fixture.hpp"
-#include "stored_values.hpp"
+#include "settings_keys.hpp"
 #include "tirsel/bible_language.hpp"
 
 namespace Sonavel {

@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "sonavel/platform/settings.hpp"
-#include "stored_values.hpp"
+#include "settings_keys.hpp"
 
 namespace p = sonavel::platform;
 namespace fs = std::filesystem;

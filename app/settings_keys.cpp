@@ -1,4 +1,4 @@
-#include "stored_values.hpp"
+#include "settings_keys.hpp"
 
 #include <charconv>
 #include <stdexcept>
