@@ -7,15 +7,6 @@
 
 namespace sonavel::platform {
 
-namespace {
-// Heap order: the entry due first (and, for one due time, posted first) at the front.
-template <class Entry>
-bool laterThan(const Entry& a, const Entry& b) {
-  if (a.due != b.due) return a.due > b.due;
-  return a.sequence > b.sequence;
-}
-}  // namespace
-
 IAsyncAction Dispatcher::RunAsync(CoreDispatcherPriority /*priority*/, Work agileCallback) {
   // One queue serves every priority: the page hands over at Normal only, and work keeps its order.
   AsyncCompleter<void> completer;
@@ -33,22 +24,13 @@ IAsyncAction Dispatcher::RunAsync(CoreDispatcherPriority /*priority*/, Work agil
 
 // ---- ThreadDispatcher
 
-ThreadDispatcher::~ThreadDispatcher() {
-  for (;;) {
-    std::vector<Entry> dropped;
-    {
-      std::lock_guard lock(mutex_);
-      dropped.swap(queue_);
-    }
-    if (dropped.empty()) break;
-  }
-}
+ThreadDispatcher::~ThreadDispatcher() { queue_.clear(); }
 
 void ThreadDispatcher::post(Work work, Milliseconds delay) {
   {
+    // Under the lock that run() waits with, so that it cannot miss the change.
     std::lock_guard lock(mutex_);
-    queue_.push_back(Entry{Clock::now() + std::max(delay, Milliseconds{0}), nextSequence_++, std::move(work)});
-    std::push_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
+    queue_.push(Clock::now() + std::max(delay, Milliseconds{0}), std::move(work));
   }
   changed_.notify_all();
 }
@@ -57,22 +39,19 @@ void ThreadDispatcher::run() {
   std::unique_lock lock(mutex_);
   quit_ = false;
   while (!quit_) {
-    if (queue_.empty()) {
+    if (auto entry = queue_.popDue(Clock::now())) {
+      // Run and destroy the work outside the lock: it may post more.
+      lock.unlock();
+      entry->work();
+      entry.reset();
+      lock.lock();
+      continue;
+    }
+    if (const auto due = queue_.nextDue()) {
+      changed_.wait_until(lock, *due);
+    } else {
       changed_.wait(lock);
-      continue;
     }
-    const auto due = queue_.front().due;
-    if (due > Clock::now()) {
-      changed_.wait_until(lock, due);
-      continue;
-    }
-    std::pop_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
-    Work work = std::move(queue_.back().work);
-    queue_.pop_back();
-    lock.unlock();
-    work();
-    work = nullptr;
-    lock.lock();
   }
 }
 

@@ -11,8 +11,6 @@
 namespace Sonavel {
 namespace {
 
-using Probe = MainPageProbe;
-
 // A display request that fails in a way of its own: not the refusal the platform reports.
 class FailingDisplayRequest final : public p::DisplayRequestBackend {
  public:

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 
 #include "editions_table.hpp"
 #include "page_fixture.hpp"
@@ -14,22 +13,10 @@
 namespace Sonavel {
 namespace {
 
-using tirsel::bible_Language;
-using tirsel::bible_Language_Class;
-using Probe = MainPageProbe;
-using Button = p::SystemMediaTransportControlsButton;
-
 constexpr std::int32_t kGermanPosition = 20;  // edition 21: the New Testament only
 
 class ChapterLoadTest : public PageTest {
  protected:
-  void storeChoice(std::int32_t edition, std::int32_t book, std::int32_t chapter, std::string advance = "No") {
-    values().Insert("currentBibleInUse", edition);
-    values().Insert("currentBook", book);
-    values().Insert("currentChapter", chapter);
-    values().Insert("audioSpeed", std::string("5"));
-    values().Insert("loadNextChapter", std::move(advance));
-  }
   // The stored chapter playing, loaded by the play button.
   MainPage& startPlaying() {
     MainPage& page = start();
@@ -38,16 +25,6 @@ class ChapterLoadTest : public PageTest {
     advance(1000);
     engine().finishOpening();
     return page;
-  }
-  // A press as the desktop delivers it: on a thread of its own, handed to the UI thread.
-  void press(Button button) {
-    std::thread bus([button] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(button); });
-    bus.join();
-    clock->runPending();
-  }
-  std::string source(MainPage& page) {
-    const auto& address = Probe::player(page).Source();
-    return address ? address->AbsoluteUri() : "(none)";
   }
   static const p::MusicDisplayProperties& shown() {
     return p::SystemMediaTransportControls::GetForCurrentView().DisplayUpdater().shown();
@@ -100,12 +77,12 @@ TEST_F(ChapterLoadTest, ALoadRightAfterANewTestamentEditionPickCountsInMatthew) 
     std::int32_t loaded;  // chapter of Matthew
   };
   const Case cases[] = {
-      {"next", 5, [this](MainPage&) { press(Button::Next); }, 6},
-      {"previous", 5, [this](MainPage&) { press(Button::Previous); }, 4},
+      {"next", 5, [this](MainPage&) { pressFromAnotherThread(Button::Next); }, 6},
+      {"previous", 5, [this](MainPage&) { pressFromAnotherThread(Button::Previous); }, 4},
       {"automatic advance", 5, [this](MainPage&) { engine().finishPlaying(); }, 6},
       {"play button", 5, [](MainPage& page) { buttonWithConnection(page, 94)->RaiseClick(); }, 5},
       // Matthew lacks chapter 30: it starts over at 1, and next goes on from there.
-      {"next from a chapter Matthew lacks", 30, [this](MainPage&) { press(Button::Next); }, 2},
+      {"next from a chapter Matthew lacks", 30, [this](MainPage&) { pressFromAnotherThread(Button::Next); }, 2},
       {"play from a chapter Matthew lacks", 30, [](MainPage& page) { buttonWithConnection(page, 94)->RaiseClick(); },
        1},
   };
@@ -142,7 +119,7 @@ TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndNotPlaying) {
     MainPage& page = startPlaying();
     buttonWithConnection(page, 94)->RaiseClick();
     advance(c.pauseAfter);
-    press(Button::Pause);
+    pressFromAnotherThread(Button::Pause);
     advance(1000 - c.pauseAfter);
     ASSERT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/003.mp3");
     const auto callsBeforeOpening = engine().calls.size();
@@ -152,7 +129,7 @@ TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndNotPlaying) {
     EXPECT_TRUE(std::none_of(engine().calls.begin() + static_cast<std::ptrdiff_t>(callsBeforeOpening),
                              engine().calls.end(), [](const std::string& call) { return call.starts_with("play"); }));
     const auto opensBefore = opens();
-    press(Button::Play);
+    pressFromAnotherThread(Button::Play);
     EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
     EXPECT_EQ(opens(), opensBefore) << "the paused chapter plays without a new load";
     // The next play sequence starts its chapter by itself again.
@@ -175,7 +152,7 @@ TEST_F(ChapterLoadTest, TheMediaControlsNameTheChapterThatTheLoadSet) {
       {"a chapter pick", [](MainPage& page) { pick(Probe::chapters(page), 8); }, 5},
       {"a book pick", [](MainPage& page) { pick(Probe::books(page), 42); }, 5},
       {"an edition pick", [](MainPage& page) { pick(Probe::editions(page), kGermanPosition); }, 5},
-      {"a next press", [this](MainPage&) { press(Button::Next); }, 6},
+      {"a next press", [this](MainPage&) { pressFromAnotherThread(Button::Next); }, 6},
   };
   const bible_Language_Class english("EnglishKJ");
   for (const Case& c : cases) {

@@ -25,11 +25,6 @@
 namespace Sonavel {
 namespace {
 
-using tirsel::bible_Language;
-using tirsel::bible_Language_Class;
-using Probe = MainPageProbe;
-using Button = p::SystemMediaTransportControlsButton;
-
 // Presses the transport buttons on a thread of its own, as the session bus delivers them, while
 // the UI thread goes on with the user's next action.
 class BusThread final {

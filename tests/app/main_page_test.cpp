@@ -8,9 +8,6 @@
 namespace Sonavel {
 namespace {
 
-using tirsel::bible_Language;
-using Probe = MainPageProbe;
-
 TEST_F(PageTest, FirstStartGuessesTheEditionAndPreparesChapterOneOfBookForty) {
   MainPage& page = start();
   // Everything stored at once, as text.
@@ -59,27 +56,8 @@ TEST_F(PageTest, FirstStartGuessesTheEditionAndPreparesChapterOneOfBookForty) {
   EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
 
-}  // namespace
-}  // namespace Sonavel
-
-namespace Sonavel {
-namespace {
-
-using tirsel::bible_Language;
-using Probe = MainPageProbe;
-
-// Stores the five settings as an earlier run of the page would have left them.
-void storeChoice(p::PropertySet& values, p::PropertyValue edition, p::PropertyValue book, p::PropertyValue chapter,
-                 p::PropertyValue speed = std::string("5"), std::string advance = "No") {
-  values.Insert("currentBibleInUse", std::move(edition));
-  values.Insert("currentBook", std::move(book));
-  values.Insert("currentChapter", std::move(chapter));
-  values.Insert("audioSpeed", std::move(speed));
-  values.Insert("loadNextChapter", std::move(advance));
-}
-
 TEST_F(PageTest, RestoresTheStoredChoiceAndCorrectsAChapterBeyondItsBook) {
-  storeChoice(values(), 52, 40, 29);  // English KJ, Matthew has 28 chapters
+  storeChoice(52, 40, 29);  // English KJ, Matthew has 28 chapters
   MainPage& page = start();
   EXPECT_EQ(stored("currentChapter"), "1");
   advance(1000);
@@ -91,7 +69,7 @@ TEST_F(PageTest, RestoresTheStoredChoiceAndCorrectsAChapterBeyondItsBook) {
 }
 
 TEST_F(PageTest, UnusableStoredValuesCountAsMissing) {
-  storeChoice(values(), std::string("abc"), 99, -3, std::string("fast"), "maybe");
+  storeChoice(std::string("abc"), 99, -3, "maybe", std::string("fast"));
   start();
   EXPECT_EQ(stored("currentBibleInUse"), "21");  // the guess from the user's language
   EXPECT_EQ(stored("currentBook"), "40");
@@ -129,7 +107,7 @@ TEST_F(PageTest, FirstStartWithoutAReadableLanguage) {
 }
 
 TEST_F(PageTest, ARaiseToBookFortyComesWithTheListsForANewTestamentEdition) {
-  storeChoice(values(), 23, 1, 30);  // Italian holds both testaments
+  storeChoice(23, 1, 30);  // Italian holds both testaments
   MainPage& page = start();
   advance(300);
   pick(Probe::editions(page), 20);  // German: New Testament only
@@ -147,7 +125,7 @@ TEST_F(PageTest, ARaiseToBookFortyComesWithTheListsForANewTestamentEdition) {
 }
 
 TEST_F(PageTest, PicksReachTheHandlersOnlyOutsideTheRebuildWindow) {
-  storeChoice(values(), 52, 1, 1);
+  storeChoice(52, 1, 1);
   MainPage& page = start();
   advance(250);  // lists filled, handlers not yet attached
   pick(Probe::chapters(page), 4);
@@ -163,7 +141,7 @@ TEST_F(PageTest, PicksReachTheHandlersOnlyOutsideTheRebuildWindow) {
 }
 
 TEST_F(PageTest, ABookPickInANewTestamentEditionCountsFromBookForty) {
-  storeChoice(values(), 21, 40, 1);
+  storeChoice(21, 40, 1);
   MainPage& page = start();
   advance(300);
   pick(Probe::books(page), 26);
@@ -172,7 +150,7 @@ TEST_F(PageTest, ABookPickInANewTestamentEditionCountsFromBookForty) {
 
 // Rebuilds that overlap must leave each list handler attached once and store no edition 0.
 TEST_F(PageTest, OverlappingRebuildsLeaveEachHandlerAttachedOnce) {
-  storeChoice(values(), 52, 40, 1);
+  storeChoice(52, 40, 1);
   MainPage& page = start();
   advance(300);
   pick(Probe::editions(page), 0);  // starts a rebuild; the handlers listen for 100 ms more
@@ -190,7 +168,7 @@ TEST_F(PageTest, OverlappingRebuildsLeaveEachHandlerAttachedOnce) {
 }
 
 TEST_F(PageTest, EmptyingAListStoresNothing) {
-  storeChoice(values(), 52, 40, 1);
+  storeChoice(52, 40, 1);
   MainPage& page = start();
   advance(300);
   Probe::editions(page).Items().Clear();  // a change to no selection
@@ -198,7 +176,7 @@ TEST_F(PageTest, EmptyingAListStoresNothing) {
 }
 
 TEST_F(PageTest, PlayLoadsTheChosenChapterAtTheStoredSpeed) {
-  storeChoice(values(), 31, 43, 3, 10.0);  // Hindi, John 3, fastest
+  storeChoice(31, 43, 3, "No", 10.0);  // Hindi, John 3, fastest
   MainPage& page = start();
   EXPECT_EQ(Probe::player(page).DefaultPlaybackRate(), 2.0);
   advance(1000);
@@ -219,7 +197,7 @@ TEST_F(PageTest, PlayLoadsTheChosenChapterAtTheStoredSpeed) {
 }
 
 TEST_F(PageTest, AnEditionPickWhilePlayingLeavesPlaybackAlone) {
-  storeChoice(values(), 52, 43, 1);
+  storeChoice(52, 43, 1);
   MainPage& page = start();
   advance(1000);
   buttonWithConnection(page, 94)->RaiseClick();
@@ -250,7 +228,7 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + std::string(c.advanceSetting) + "\" " + std::to_string(c.chapter));
     page_.reset();
-    storeChoice(values(), 52, 40, c.chapter);
+    storeChoice(52, 40, c.chapter);
     MainPage& page = start();
     advance(1000);
     engine().finishOpening();
@@ -273,7 +251,7 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
 }
 
 TEST_F(PageTest, ListsOfARightToLeftEditionReadRightToLeft) {
-  storeChoice(values(), 44, 40, 1);  // Arabic
+  storeChoice(44, 40, 1);  // Arabic
   MainPage& page = start();
   advance(300);
   EXPECT_EQ(Probe::books(page).FlowDirection(), p::FlowDirection::RightToLeft);

@@ -14,8 +14,6 @@
 namespace Sonavel {
 namespace {
 
-using Probe = MainPageProbe;
-
 const p::Uri kMarkup("ms-appx:///MainPage.xaml");
 
 std::string picturePath(int number) { return "images/" + std::to_string(number) + ".jpg"; }

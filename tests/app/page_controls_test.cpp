@@ -16,31 +16,13 @@
 namespace Sonavel {
 namespace {
 
-using tirsel::bible_Language;
-using Probe = MainPageProbe;
-using Button = p::SystemMediaTransportControlsButton;
-
 class ControlsTest : public PageTest {
  protected:
   MainPage& startAt(std::int32_t edition, std::int32_t book, std::int32_t chapter, std::string advanceSetting = "No") {
-    values().Insert("currentBibleInUse", edition);
-    values().Insert("currentBook", book);
-    values().Insert("currentChapter", chapter);
-    values().Insert("audioSpeed", std::string("5"));
-    values().Insert("loadNextChapter", std::move(advanceSetting));
+    storeChoice(edition, book, chapter, std::move(advanceSetting));
     MainPage& page = start();
     advance(1000);
     return page;
-  }
-  // A press as the desktop delivers it: on a thread of its own, handed to the UI thread.
-  void pressFromAnotherThread(Button button) {
-    std::thread bus([button] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(button); });
-    bus.join();
-    clock->runPending();
-  }
-  std::string source(MainPage& page) {
-    const auto& address = Probe::player(page).Source();
-    return address ? address->AbsoluteUri() : "(none)";
   }
 };
 

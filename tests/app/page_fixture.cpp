@@ -1,5 +1,7 @@
 #include "page_fixture.hpp"
 
+#include <thread>
+
 #include "tirsel/bible_language.hpp"
 
 namespace Sonavel {
@@ -62,6 +64,26 @@ void PageTest::reinstall() {
 MainPage& PageTest::start() {
   page_ = std::make_shared<MainPage>();
   return *page_;
+}
+
+void PageTest::storeChoice(p::PropertyValue edition, p::PropertyValue book, p::PropertyValue chapter,
+                           std::string advance, p::PropertyValue speed) {
+  values().Insert("currentBibleInUse", std::move(edition));
+  values().Insert("currentBook", std::move(book));
+  values().Insert("currentChapter", std::move(chapter));
+  values().Insert("audioSpeed", std::move(speed));
+  values().Insert("loadNextChapter", std::move(advance));
+}
+
+void PageTest::pressFromAnotherThread(Button button) {
+  std::thread bus([button] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(button); });
+  bus.join();
+  clock->runPending();
+}
+
+std::string PageTest::source(MainPage& page) {
+  const auto& address = Probe::player(page).Source();
+  return address ? address->AbsoluteUri() : "(none)";
 }
 
 std::string PageTest::stored(const std::string& key) {

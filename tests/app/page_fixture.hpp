@@ -15,11 +15,15 @@
 #include "package_files.hpp"
 #include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/backends.hpp"
+#include "tirsel/bible_language.hpp"
 
 namespace Sonavel {
 
 namespace p = sonavel::platform;
 namespace fakes = sonavel::fakes;
+using tirsel::bible_Language;
+using tirsel::bible_Language_Class;
+using Button = p::SystemMediaTransportControlsButton;
 
 struct MainPageProbe {
   static p::ComboBox& editions(MainPage& page) { return *page.languageComboBox; }
@@ -43,6 +47,7 @@ struct MainPageProbe {
   }
   static void initializeComponent(MainPage& page) { page.InitializeComponent(); }
 };
+using Probe = MainPageProbe;
 
 // The buttons of the markup that the page reaches only through their clicks.
 std::shared_ptr<p::Button> buttonWithConnection(p::Page& page, std::int32_t id);
@@ -63,6 +68,13 @@ class PageTest : public ::testing::Test {
   std::string stored(const std::string& key);
   void advance(int milliseconds) { clock->advance(p::Milliseconds{milliseconds}); }
   fakes::ScriptedMediaEngine& engine() { return *engines.back(); }
+  // Stores the five settings as an earlier run of the page would have left them.
+  void storeChoice(p::PropertyValue edition, p::PropertyValue book, p::PropertyValue chapter,
+                   std::string advance = "No", p::PropertyValue speed = std::string("5"));
+  // A press as the desktop delivers it: on a thread of its own, handed to the UI thread.
+  void pressFromAnotherThread(Button button);
+  // The player's source address, or "(none)".
+  static std::string source(MainPage& page);
   // The selected entry's text of a list, or "" when none is selected.
   static std::string selectedText(p::ComboBox& list);
   // Picks an entry as the user does.

@@ -17,7 +17,6 @@ namespace Sonavel {
 namespace {
 
 namespace fs = std::filesystem;
-using Probe = MainPageProbe;
 
 struct Choice {
   p::PropertyValue edition;

@@ -12,15 +12,6 @@
 
 namespace sonavel::desktop {
 
-namespace {
-// Heap order: the entry due first (and, for one due time, posted first) at the front.
-template <class Entry>
-bool laterThan(const Entry& a, const Entry& b) {
-  if (a.due != b.due) return a.due > b.due;
-  return a.sequence > b.sequence;
-}
-}  // namespace
-
 QtDispatcher::QtDispatcher() : context_(std::make_unique<QObject>()) {
   timer_ = new QTimer(context_.get());
   timer_->setSingleShot(true);
@@ -31,27 +22,12 @@ QtDispatcher::QtDispatcher() : context_(std::make_unique<QObject>()) {
 
 QtDispatcher::~QtDispatcher() {
   timer_->stop();
-  // Destroying queued work may queue more (an abandoned operation schedules its waiter); drain
-  // until nothing is left, destroying the work outside the lock.
-  for (;;) {
-    std::vector<Entry> dropped;
-    {
-      std::lock_guard lock(mutex_);
-      dropped.swap(queue_);
-    }
-    if (dropped.empty()) break;
-  }
+  // Now, while the timer still exists: destroying queued work may post more.
+  queue_.clear();
 }
 
 void QtDispatcher::post(Work work, platform::Milliseconds delay) {
-  bool earliest = false;
-  {
-    std::lock_guard lock(mutex_);
-    const std::uint64_t sequence = nextSequence_++;
-    queue_.push_back(Entry{Clock::now() + std::max(delay, platform::Milliseconds{0}), sequence, std::move(work)});
-    std::push_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
-    earliest = queue_.front().sequence == sequence;
-  }
+  const bool earliest = queue_.push(Clock::now() + std::max(delay, platform::Milliseconds{0}), std::move(work));
   // Only a new front entry can move the wake-up earlier; one pending wake-up re-reads the queue.
   if (!earliest) return;
   if (QThread::currentThread() == context_->thread()) {
@@ -68,39 +44,23 @@ void QtDispatcher::post(Work work, platform::Milliseconds delay) {
 }
 
 void QtDispatcher::arm() {
-  Clock::time_point due;
-  {
-    std::lock_guard lock(mutex_);
-    if (queue_.empty()) {
-      timer_->stop();
-      return;
-    }
-    due = queue_.front().due;
+  const auto due = queue_.nextDue();
+  if (!due) {
+    timer_->stop();
+    return;
   }
   // Rounded up, so the timer never fires before the entry is due.
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
   timer_->start(static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(wait.count(), 0, 24L * 3600 * 1000)));
 }
 
 void QtDispatcher::runDue() {
   // Work posted while this batch runs waits for the next round, so the event loop (painting,
   // input) gets its turn even when work keeps posting more work for now.
-  std::uint64_t limit = 0;
-  {
-    std::lock_guard lock(mutex_);
-    limit = nextSequence_;
-  }
-  for (;;) {
-    Entry entry;
-    {
-      std::lock_guard lock(mutex_);
-      if (queue_.empty() || queue_.front().due > Clock::now() || queue_.front().sequence >= limit) break;
-      std::pop_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
-      entry = std::move(queue_.back());
-      queue_.pop_back();
-    }
+  const auto limit = queue_.nextSequence();
+  while (auto entry = queue_.popDue(Clock::now(), limit)) {
     try {
-      entry.work();
+      entry->work();
     } catch (...) {
       // An exception must not unwind through the Qt event loop.
       platform::reportUnhandledError("work posted to the UI dispatcher", std::current_exception());

@@ -5,33 +5,13 @@
 
 namespace sonavel::fakes {
 
-namespace {
-// Heap order: the entry due first (and, for one due time, posted first) at the front.
-template <class Entry>
-bool laterThan(const Entry& a, const Entry& b) {
-  if (a.due != b.due) return a.due > b.due;
-  return a.sequence > b.sequence;
-}
-}  // namespace
-
-VirtualClockDispatcher::~VirtualClockDispatcher() {
-  // Dropping queued work may queue more (an abandoned operation schedules its waiter); drain
-  // until nothing is left, destroying the work outside the lock.
-  for (;;) {
-    std::vector<Entry> dropped;
-    {
-      std::lock_guard lock(mutex_);
-      dropped.swap(queue_);
-    }
-    if (dropped.empty()) break;
-  }
-}
+VirtualClockDispatcher::~VirtualClockDispatcher() { queue_.clear(); }
 
 void VirtualClockDispatcher::post(Work work, platform::Milliseconds delay) {
   {
+    // Under the lock that waitForWork waits with, and that keeps the clock still meanwhile.
     std::lock_guard lock(mutex_);
-    queue_.push_back(Entry{now_ + std::max(delay, platform::Milliseconds{0}), nextSequence_++, std::move(work)});
-    std::push_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
+    queue_.push(now_ + std::max(delay, platform::Milliseconds{0}), std::move(work));
   }
   workQueued_.notify_all();
 }
@@ -41,14 +21,11 @@ platform::Milliseconds VirtualClockDispatcher::now() const {
   return now_;
 }
 
-bool VirtualClockDispatcher::takeDue(platform::Milliseconds limit, Entry& out) {
+auto VirtualClockDispatcher::takeDue(platform::Milliseconds limit) -> std::optional<Queue::Entry> {
   std::lock_guard lock(mutex_);
-  if (queue_.empty() || queue_.front().due > limit) return false;
-  std::pop_heap(queue_.begin(), queue_.end(), laterThan<Entry>);
-  out = std::move(queue_.back());
-  queue_.pop_back();
-  now_ = std::max(now_, out.due);
-  return true;
+  auto entry = queue_.popDue(limit);
+  if (entry) now_ = std::max(now_, entry->due);
+  return entry;
 }
 
 std::size_t VirtualClockDispatcher::runPending() { return advance(platform::Milliseconds{0}); }
@@ -56,10 +33,8 @@ std::size_t VirtualClockDispatcher::runPending() { return advance(platform::Mill
 std::size_t VirtualClockDispatcher::advance(platform::Milliseconds by) {
   const platform::Milliseconds target = now() + std::max(by, platform::Milliseconds{0});
   std::size_t ran = 0;
-  Entry entry;
-  while (takeDue(target, entry)) {
-    Work work = std::move(entry.work);
-    work();
+  while (auto entry = takeDue(target)) {
+    entry->work();
     ++ran;
   }
   std::lock_guard lock(mutex_);
@@ -67,10 +42,7 @@ std::size_t VirtualClockDispatcher::advance(platform::Milliseconds by) {
   return ran;
 }
 
-std::size_t VirtualClockDispatcher::pendingCount() const {
-  std::lock_guard lock(mutex_);
-  return queue_.size();
-}
+std::size_t VirtualClockDispatcher::pendingCount() const { return queue_.size(); }
 
 bool VirtualClockDispatcher::waitForWork(std::chrono::nanoseconds timeout) {
   std::unique_lock lock(mutex_);

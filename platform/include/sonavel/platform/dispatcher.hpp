@@ -9,7 +9,8 @@
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <vector>
+
+#include "sonavel/platform/timed_work_queue.hpp"
 
 namespace sonavel::platform {
 
@@ -59,16 +60,10 @@ class ThreadDispatcher final : public Dispatcher {
 
  private:
   using Clock = std::chrono::steady_clock;
-  struct Entry {
-    Clock::time_point due;
-    std::uint64_t sequence;
-    Work work;
-  };
 
-  std::mutex mutex_;
+  std::mutex mutex_;  // held by run() while it looks at the queue and waits
   std::condition_variable changed_;
-  std::vector<Entry> queue_;
-  std::uint64_t nextSequence_ = 0;
+  TimedWorkQueue<Clock::time_point> queue_;
   bool quit_ = false;
 };
 

@@ -5,12 +5,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include "sonavel/platform/dispatcher.hpp"
+#include "sonavel/platform/timed_work_queue.hpp"
 
 class QObject;
 class QTimer;
@@ -31,19 +29,12 @@ class QtDispatcher final : public platform::Dispatcher {
 
  private:
   using Clock = std::chrono::steady_clock;
-  struct Entry {
-    Clock::time_point due;
-    std::uint64_t sequence;
-    Work work;
-  };
 
   // GUI thread only: run what is due, then set the timer for the next entry.
   void runDue();
   void arm();
 
-  std::mutex mutex_;
-  std::vector<Entry> queue_;  // a heap ordered by (due, sequence)
-  std::uint64_t nextSequence_ = 0;
+  platform::TimedWorkQueue<Clock::time_point> queue_;
   std::atomic<bool> wakeQueued_{false};
   std::unique_ptr<QObject> context_;  // lives on the GUI thread; receives the wake-ups
   QTimer* timer_ = nullptr;           // child of context_

@@ -3,11 +3,11 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
-#include <vector>
+#include <optional>
 
 #include "sonavel/platform/dispatcher.hpp"
+#include "sonavel/platform/timed_work_queue.hpp"
 
 namespace sonavel::fakes {
 
@@ -43,18 +43,14 @@ class VirtualClockDispatcher final : public platform::Dispatcher {
   bool waitForWork(std::chrono::nanoseconds timeout);
 
  private:
-  struct Entry {
-    platform::Milliseconds due;
-    std::uint64_t sequence;
-    Work work;
-  };
-  bool takeDue(platform::Milliseconds limit, Entry& out);
+  using Queue = platform::TimedWorkQueue<platform::Milliseconds>;
+  // Remove the entry due first if it is due by `limit`, moving the clock to its due time.
+  std::optional<Queue::Entry> takeDue(platform::Milliseconds limit);
 
-  mutable std::mutex mutex_;
+  mutable std::mutex mutex_;  // guards now_; held around pushes so that waitForWork sees them
   std::condition_variable workQueued_;
-  std::vector<Entry> queue_;  // kept as a heap ordered by (due, sequence)
+  Queue queue_;
   platform::Milliseconds now_{0};
-  std::uint64_t nextSequence_ = 0;
 };
 
 }  // namespace sonavel::fakes
