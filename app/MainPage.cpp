@@ -287,8 +287,8 @@ p::FireAndForget MainPage::createComboBoxes() {
         listEntry(bible_Language::ConvertNumerals(std::to_string(chapter)), chapter == curChap));
 
   // The lists of an edition written right to left read right to left.
-  const auto direction = bible_Language::isArabicTypeLanguage(setThisLan) ? p::FlowDirection::RightToLeft
-                                                                          : p::FlowDirection::LeftToRight;
+  const auto direction =
+      bible_Language::isArabicTypeLanguage(setThisLan) ? p::FlowDirection::RightToLeft : p::FlowDirection::LeftToRight;
   for (p::ComboBox* list : {languageComboBox.get(), bookComboBox.get(), chapterComboBox.get()})
     list->FlowDirection(direction);
 
@@ -409,8 +409,8 @@ void MainPage::MediaElementName_CurrentStateChanged(p::Object&, const p::RoutedE
 // ---- Transport controls ----
 
 // Raised off the UI thread: only the button is read here, everything else runs on the UI thread.
-p::FireAndForget MainPage::systemControls_ButtonPressed(p::SystemMediaTransportControls&,
-                                                        const p::SystemMediaTransportControlsButtonPressedEventArgs& args) {
+p::FireAndForget MainPage::systemControls_ButtonPressed(
+    p::SystemMediaTransportControls&, const p::SystemMediaTransportControlsButtonPressedEventArgs& args) {
   void (MainPage::*action)() = nullptr;
   switch (args.Button) {
     case p::SystemMediaTransportControlsButton::Play: action = &MainPage::playAction; break;
@@ -463,7 +463,8 @@ void MainPage::previousAction() {
 // ---- Slideshow ----
 
 void MainPage::showPicture() {
-  imageName->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/" + std::to_string(imageCount) + ".jpg")));
+  imageName->Source(
+      std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/" + std::to_string(imageCount) + ".jpg")));
 }
 
 void MainPage::EnterStoryboard_Completed(p::Object&, const p::RoutedEventArgs&) { ExitStoryboard->Begin(); }

@@ -54,7 +54,10 @@ BENCHMARK(recordOfEachKey)->Name("recordOfEachKey/first")->Iterations(bible_Lang
 BENCHMARK(recordOfEachKey)->Name("recordOfEachKey/later")->Iterations(bible_Language::keyCount);
 
 void buildRecord(benchmark::State& state, const char* key) {
-  { const Record warm(key); benchmark::DoNotOptimize(&warm); }  // the key's table entry is made on first use
+  {
+    const Record warm(key);
+    benchmark::DoNotOptimize(&warm);
+  }  // the key's table entry is made on first use
   const long before = allocations.load();
   for (auto _ : state) {
     auto record = std::make_shared<const Record>(key);

@@ -44,9 +44,9 @@ struct GroupTexts final {
 #define TIRSEL_GROUP_TEXT(name) GroupText name;
 #define TIRSEL_GROUP_TAIL(name, lead) Tail<Lead::lead> name;
 #define TIRSEL_GROUP_DERIVED(name)
-#define TIRSEL_GROUP_ARRAYS()                \
-  std::array<GroupText, 12> monthArray;      \
-  std::array<GroupText, 66> bookName;        \
+#define TIRSEL_GROUP_ARRAYS()           \
+  std::array<GroupText, 12> monthArray; \
+  std::array<GroupText, 66> bookName;   \
   std::array<GroupText, 66> shortBookName;
 #include "group_fields.def"
 #undef TIRSEL_GROUP_TEXT

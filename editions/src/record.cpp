@@ -17,9 +17,9 @@ namespace {
 
 // Chapters of books 1-66; the same in every edition (1,189 in all).
 constexpr std::array<std::int32_t, 66> chapterCounts = {
-    50, 40, 27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 10, 42, 150, 31, 12, 8,
-    66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28,  16, 24, 21, 28,
-    16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,   1,  1,  1,  22};
+    50, 40, 27, 36, 34, 24, 21, 4, 31, 24, 22, 25, 29, 36, 10, 13, 10, 42, 150, 31, 12, 8,
+    66, 52, 5,  48, 12, 14, 3,  9, 1,  4,  7,  3,  3,  3,  2,  14, 4,  28, 16,  24, 21, 28,
+    16, 16, 13, 6,  6,  4,  4,  5, 3,  6,  4,  3,  1,  13, 5,  5,  3,  5,  1,   1,  1,  22};
 
 // Owns the composed texts for the life of the process; a Text refers into it. The texts are packed
 // into large blocks that never move, so composing every key's texts takes a few allocations.
@@ -124,11 +124,11 @@ struct RecordTable final {
 #define TIRSEL_GROUP_TEXT(name) r.set_##name(literal(g.name.chars));
 #define TIRSEL_GROUP_TAIL(name, lead)
 #define TIRSEL_GROUP_DERIVED(name)
-#define TIRSEL_GROUP_ARRAYS()                                                                      \
+#define TIRSEL_GROUP_ARRAYS()                                                                                     \
   for (std::size_t month = 1; month <= 12; ++month) r.monthArray[month] = literal(g.monthArray[month - 1].chars); \
-  for (std::size_t book = 1; book <= 66; ++book) {                                                \
-    r.bookName[book] = literal(g.bookName[book - 1].chars);                                        \
-    r.shortBookName[book] = literal(g.shortBookName[book - 1].chars);                              \
+  for (std::size_t book = 1; book <= 66; ++book) {                                                                \
+    r.bookName[book] = literal(g.bookName[book - 1].chars);                                                       \
+    r.shortBookName[book] = literal(g.shortBookName[book - 1].chars);                                             \
   }
 #include "group_fields.def"
 #undef TIRSEL_GROUP_TEXT
@@ -142,11 +142,13 @@ struct RecordTable final {
     const Text comma{","};
     r.set_pageTitle_BibleOneYear(c.compose({r.get_bibleOneYearTitle(), dash, r.get_bibleVersion()}));
     r.set_pageDescription_BibleOneYear(c.compose({r.get_bibleOneYearTitle(), literal(g.pageDescription_BibleOneYear)}));
-    r.set_pageKeywords_BibleOneYear(c.compose({r.get_pageDescription_BibleOneYear(), literal(g.pageKeywords_BibleOneYear)}));
+    r.set_pageKeywords_BibleOneYear(
+        c.compose({r.get_pageDescription_BibleOneYear(), literal(g.pageKeywords_BibleOneYear)}));
     r.set_pageTitle_SearchPage(c.compose({r.get_searchText(), dash, r.get_bibleVersion()}));
     r.set_pageDescription_SearchPage(c.compose({r.get_pageTitle_SearchPage(), literal(g.pageDescription_SearchPage)}));
-    r.set_pageKeywords_SearchPage(c.compose({r.get_pageDescription_SearchPage(), comma, r.get_searchOldTestamentText(),
-                                             comma, r.get_searchNewTestamentText(), literal(g.pageKeywords_SearchPage)}));
+    r.set_pageKeywords_SearchPage(
+        c.compose({r.get_pageDescription_SearchPage(), comma, r.get_searchOldTestamentText(), comma,
+                   r.get_searchNewTestamentText(), literal(g.pageKeywords_SearchPage)}));
     r.set_pageBrowserTitle_MainPage(r.get_bibleNameInOwnLanguage());
     r.set_pageDescription_MainPage(c.compose({r.get_pageBrowserTitle_MainPage(), literal(g.pageDescription_MainPage)}));
     r.set_verseOfDayPageTitle(c.compose({r.get_verseOfDayTitle(), literal(g.verseOfDayPageTitle)}));

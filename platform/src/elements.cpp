@@ -31,7 +31,8 @@ Control::~Control() {
 }
 
 bool Control::Focus(platform::FocusState how) {
-  if (how == platform::FocusState::Unfocused) throw std::invalid_argument("Focus needs a focus state other than Unfocused");
+  if (how == platform::FocusState::Unfocused)
+    throw std::invalid_argument("Focus needs a focus state other than Unfocused");
   if (!IsEnabled() || Visibility() == platform::Visibility::Collapsed) return false;
   if (focused == this) return true;
   Control* previous = std::exchange(focused, this);
@@ -97,7 +98,9 @@ void Image::Source(std::shared_ptr<BitmapImage> value) {
 
 // ---- Ranges
 
-double RangeBase::coerce(double requested) const { return std::clamp(requested, minimum_, std::max(minimum_, maximum_)); }
+double RangeBase::coerce(double requested) const {
+  return std::clamp(requested, minimum_, std::max(minimum_, maximum_));
+}
 
 void RangeBase::applyValue(double requested) {
   const double next = coerce(requested);

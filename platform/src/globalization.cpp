@@ -61,7 +61,8 @@ std::vector<std::string> GlobalizationPreferences::Languages() {
 
 Language::Language(std::string_view languageTag) : tag_(languageTag) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(languageTag.data(), static_cast<int32_t>(languageTag.size())), status);
+  const icu::Locale locale = icu::Locale::forLanguageTag(
+      icu::StringPiece(languageTag.data(), static_cast<int32_t>(languageTag.size())), status);
   if (U_FAILURE(status) || locale.isBogus() || std::string_view(locale.getLanguage()).empty()) {
     throw std::invalid_argument("\"" + tag_ + "\" is not a language tag");
   }
@@ -73,7 +74,8 @@ Language::Language(std::string_view languageTag) : tag_(languageTag) {
 std::string TextInfo::ToLower(std::string_view text) const {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale = icu::Locale::forLanguageTag(culture_, status);
-  icu::UnicodeString value = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  icu::UnicodeString value =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   value.toLower(U_FAILURE(status) ? icu::Locale::getRoot() : locale);
   std::string lowered;
   value.toUTF8String(lowered);

@@ -33,8 +33,10 @@ void Package::clear() {
 }
 
 std::string Package::packagePath(const Uri& address) {
-  if (address.SchemeName() != "ms-appx") throw PackageError(address.AbsoluteUri() + " is not a package address (ms-appx:///…)");
-  if (!address.Host().empty()) throw PackageError(address.AbsoluteUri() + " names another package; only ms-appx:/// is ours");
+  if (address.SchemeName() != "ms-appx")
+    throw PackageError(address.AbsoluteUri() + " is not a package address (ms-appx:///…)");
+  if (!address.Host().empty())
+    throw PackageError(address.AbsoluteUri() + " names another package; only ms-appx:/// is ours");
   std::string path = address.Path();
   while (!path.empty() && path.front() == '/') path.erase(0, 1);
   if (path.empty()) throw PackageError(address.AbsoluteUri() + " names no file");
@@ -100,7 +102,8 @@ double toNumber(std::string_view raw) {
   const std::string value = trimmed(raw);
   double number = 0;
   const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || result.ec != std::errc() || result.ptr != value.data() + value.size() || !std::isfinite(number)) {
+  if (value.empty() || result.ec != std::errc() || result.ptr != value.data() + value.size() ||
+      !std::isfinite(number)) {
     throw BadValue{"\"" + std::string(raw) + "\" is not a number"};
   }
   return number;
@@ -285,8 +288,7 @@ bool applyProperty(Object& target, Property property, std::string_view value) {
       return setOn<Control>(target, [&](Control& control) { control.IsEnabled(toBool(value)); });
     case Property::Content:
       return setOn<ContentControl>(target, [&](ContentControl& content) { content.Content(std::string(value)); });
-    case Property::Text:
-      return setOn<TextBlock>(target, [&](TextBlock& block) { block.Text(std::string(value)); });
+    case Property::Text: return setOn<TextBlock>(target, [&](TextBlock& block) { block.Text(std::string(value)); });
     case Property::FontSize:
       return setOn<TextBlock>(target, [&](TextBlock& block) { block.FontSize(toNumber(value)); });
     case Property::TextWrapping:
@@ -310,12 +312,9 @@ bool applyProperty(Object& target, Property property, std::string_view value) {
                                               {"Uniform", Stretch::Uniform},
                                               {"UniformToFill", Stretch::UniformToFill}}));
       });
-    case Property::Minimum:
-      return setOn<RangeBase>(target, [&](RangeBase& range) { range.Minimum(toNumber(value)); });
-    case Property::Maximum:
-      return setOn<RangeBase>(target, [&](RangeBase& range) { range.Maximum(toNumber(value)); });
-    case Property::Value:
-      return setOn<RangeBase>(target, [&](RangeBase& range) { range.Value(toNumber(value)); });
+    case Property::Minimum: return setOn<RangeBase>(target, [&](RangeBase& range) { range.Minimum(toNumber(value)); });
+    case Property::Maximum: return setOn<RangeBase>(target, [&](RangeBase& range) { range.Maximum(toNumber(value)); });
+    case Property::Value: return setOn<RangeBase>(target, [&](RangeBase& range) { range.Value(toNumber(value)); });
     case Property::StepFrequency:
       return setOn<Slider>(target, [&](Slider& slider) { slider.StepFrequency(toNumber(value)); });
     case Property::IsChecked:
@@ -342,8 +341,7 @@ bool applyProperty(Object& target, Property property, std::string_view value) {
     case Property::IsRunning:
     case Property::Title:
     case Property::CloseButtonText:
-    case Property::IsOpen:
-      return false;
+    case Property::IsOpen: return false;
   }
   return false;
 }
@@ -381,7 +379,8 @@ class Loader final {
     if (document == nullptr) {
       const xmlError* error = xmlCtxtGetLastError(context);
       const long line = error != nullptr ? error->line : 0;
-      std::string message = error != nullptr && error->message != nullptr ? trimmed(error->message) : "unreadable markup";
+      std::string message =
+          error != nullptr && error->message != nullptr ? trimmed(error->message) : "unreadable markup";
       xmlFreeParserCtxt(context);
       throw MarkupError(file_, line, "malformed markup: " + message);
     }
@@ -448,7 +447,8 @@ class Loader final {
       const std::string_view ns = attribute->ns != nullptr ? text(attribute->ns->href) : std::string_view();
       if (ns == kMarkupNs) {
         if (name == "Name") {
-          if (!applyAttribute(target, "Name", value)) fail(node, "a " + std::string(target.typeName()) + " cannot carry x:Name");
+          if (!applyAttribute(target, "Name", value))
+            fail(node, "a " + std::string(target.typeName()) + " cannot carry x:Name");
         } else if (name == "ConnectionId") {
           try {
             connectionId_ = toInteger(value);
@@ -485,7 +485,8 @@ class Loader final {
       return;
     }
     auto* connector = dynamic_cast<IComponentConnector*>(&page_);
-    if (connector == nullptr) fail(node, "x:ConnectionId " + std::to_string(*id) + " on a page that connects no elements");
+    if (connector == nullptr)
+      fail(node, "x:ConnectionId " + std::to_string(*id) + " on a page that connects no elements");
     try {
       connector->Connect(*id, object);
     } catch (const std::exception& e) {
@@ -498,7 +499,8 @@ class Loader final {
     const std::string_view type = text(node->name);
     const auto factory = factories().find(type);
     if (factory == factories().end()) {
-      if (type.find('.') != std::string_view::npos) fail(node, "property element " + std::string(type) + " is not known here");
+      if (type.find('.') != std::string_view::npos)
+        fail(node, "property element " + std::string(type) + " is not known here");
       fail(node, "unknown element type " + std::string(type));
     }
     std::shared_ptr<Object> object;
@@ -530,21 +532,25 @@ class Loader final {
   void buildResources(xmlNodePtr holder) {
     for (xmlNodePtr child = holder->children; child != nullptr; child = child->next) {
       if (skippable(child)) continue;
-      if (text(child->name) != "Storyboard") fail(child, "resources hold storyboards only, not a " + std::string(text(child->name)));
+      if (text(child->name) != "Storyboard")
+        fail(child, "resources hold storyboards only, not a " + std::string(text(child->name)));
       page_.Resources().push_back(build(child));
     }
   }
 
-  void buildDefinitions(xmlNodePtr holder, std::vector<GridLength>& into, std::string_view element, std::string_view attribute) {
+  void buildDefinitions(xmlNodePtr holder, std::vector<GridLength>& into, std::string_view element,
+                        std::string_view attribute) {
     for (xmlNodePtr child = holder->children; child != nullptr; child = child->next) {
       if (skippable(child)) continue;
-      if (text(child->name) != element) fail(child, std::string(text(holder->name)) + " holds " + std::string(element) + " elements only");
+      if (text(child->name) != element)
+        fail(child, std::string(text(holder->name)) + " holds " + std::string(element) + " elements only");
       GridLength length;
       for (xmlAttrPtr a = child->properties; a != nullptr; a = a->next) {
         xmlChar* raw = xmlNodeListGetString(child->doc, a->children, 1);
         const std::string value(text(raw));
         xmlFree(raw);
-        if (text(a->name) != attribute) fail(child, "a " + std::string(element) + " has no attribute " + std::string(text(a->name)));
+        if (text(a->name) != attribute)
+          fail(child, "a " + std::string(element) + " has no attribute " + std::string(text(a->name)));
         try {
           length = toGridLength(value);
         } catch (const BadValue& bad) {
@@ -559,8 +565,10 @@ class Loader final {
     const std::string_view name = text(node->name);
     if (name.ends_with(".Resources")) return buildResources(node);
     if (auto* grid = dynamic_cast<Grid*>(&parent)) {
-      if (name == "Grid.RowDefinitions") return buildDefinitions(node, grid->RowDefinitions(), "RowDefinition", "Height");
-      if (name == "Grid.ColumnDefinitions") return buildDefinitions(node, grid->ColumnDefinitions(), "ColumnDefinition", "Width");
+      if (name == "Grid.RowDefinitions")
+        return buildDefinitions(node, grid->RowDefinitions(), "RowDefinition", "Height");
+      if (name == "Grid.ColumnDefinitions")
+        return buildDefinitions(node, grid->ColumnDefinitions(), "ColumnDefinition", "Width");
     }
     if (auto* storyboard = dynamic_cast<Storyboard*>(&parent)) {
       auto timeline = std::dynamic_pointer_cast<Timeline>(build(node));
@@ -579,7 +587,8 @@ class Loader final {
       return;
     }
     if (auto* content = dynamic_cast<ContentControl*>(&parent)) {
-      if (!std::holds_alternative<std::monostate>(content->Content())) fail(node, "a " + std::string(parent.typeName()) + " holds one element; this is a second");
+      if (!std::holds_alternative<std::monostate>(content->Content()))
+        fail(node, "a " + std::string(parent.typeName()) + " holds one element; this is a second");
       content->Content(asElement(node, build(node)));
       return;
     }

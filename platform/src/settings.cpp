@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -91,12 +91,9 @@ bool fileFault(int code) {
     case SQLITE_ERROR:
     case SQLITE_SCHEMA:
     case SQLITE_MISMATCH:
-    case SQLITE_FORMAT:
-      return true;
-    case SQLITE_READONLY:
-      return code == SQLITE_READONLY;  // not its variants: a lock or a folder that cannot be used
-    default:
-      return false;
+    case SQLITE_FORMAT: return true;
+    case SQLITE_READONLY: return code == SQLITE_READONLY;  // not its variants: a lock or a folder that cannot be used
+    default: return false;
   }
 }
 
@@ -246,7 +243,8 @@ struct SqliteSettingsBacking::Connection {
   void setAsideMalformedRows(const std::filesystem::path& file) {
     const std::string malformed = std::string("NOT (") + kWellFormed + ")";
     Statement rows;
-    if (sqlite3_prepare_v2(db, ("SELECT key, kind, substr(quote(value), 1, 80) FROM settings WHERE " + malformed).c_str(),
+    if (sqlite3_prepare_v2(db,
+                           ("SELECT key, kind, substr(quote(value), 1, 80) FROM settings WHERE " + malformed).c_str(),
                            -1, &rows.handle, nullptr) != SQLITE_OK) {
       throw Damaged(sqliteMessage(db, "the settings table is not as expected"));
     }
@@ -346,7 +344,8 @@ struct SqliteSettingsBacking::Connection {
       throw Damaged(sqliteMessage(db, "cannot open"));
     }
     // SQLite opens a file it may not write for reading only; such a store is not damaged.
-    if (sqlite3_db_readonly(db, "main") == 1) throw SettingsError("the settings store " + file.string() + " cannot be written");
+    if (sqlite3_db_readonly(db, "main") == 1)
+      throw SettingsError("the settings store " + file.string() + " cannot be written");
     sqlite3_busy_timeout(db, 5000);
     // Checked before anything is written, so that a file set aside is kept exactly as it was found.
     // The full check: a quick one passes rows out of key order, whose lookups land on wrong rows.
@@ -379,7 +378,8 @@ struct SqliteSettingsBacking::Connection {
 SqliteSettingsBacking::SqliteSettingsBacking(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
-  if (error) throw SettingsError("cannot create the settings folder " + file_.parent_path().string() + ": " + error.message());
+  if (error)
+    throw SettingsError("cannot create the settings folder " + file_.parent_path().string() + ": " + error.message());
   // A store is set aside or made afresh only where this process may write: a read-only folder or
   // file is someone's choice, not damage.
   const auto refusal = [](const std::filesystem::path& path, int mode) {
@@ -547,7 +547,8 @@ std::string fileUri(const std::filesystem::path& file, std::string_view paramete
 std::vector<std::pair<std::string, PropertyValue>> readRows(const std::filesystem::path& file,
                                                             std::string_view parameters) {
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(fileUri(file, parameters).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int opened =
+      sqlite3_open_v2(fileUri(file, parameters).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
   if (opened != SQLITE_OK) throw SettingsError(sqliteMessage(db.get(), "cannot open " + file.string()));
   Statement rows;

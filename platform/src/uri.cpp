@@ -48,7 +48,8 @@ Uri::Uri(std::string_view text) : text_(text) {
   const std::string_view scheme = text.substr(0, colon);
   if (!isAlpha(scheme[0])) reject(text, "the scheme does not begin with a letter");
   for (char c : scheme) {
-    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') reject(text, "the scheme holds a character that a scheme cannot");
+    if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.')
+      reject(text, "the scheme holds a character that a scheme cannot");
     scheme_.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   }
 

@@ -50,9 +50,8 @@ TEST_F(AppTest, OnlyTheExactConsoleFamilyGetsTheConsoleLayout) {
     bool console;
   };
   const Case cases[] = {
-      {"Windows.Xbox", true},   {"Linux.Desktop", false}, {"Windows.Desktop", false},
-      {"windows.xbox", false},  {"Windows.XBOX", false},  {"Windows.XboxOne", false},
-      {"Windows.Xbox ", false}, {" Windows.Xbox", false},
+      {"Windows.Xbox", true},  {"Linux.Desktop", false},   {"Windows.Desktop", false}, {"windows.xbox", false},
+      {"Windows.XBOX", false}, {"Windows.XboxOne", false}, {"Windows.Xbox ", false},   {" Windows.Xbox", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("device family \"") + c.family + "\"");

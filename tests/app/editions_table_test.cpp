@@ -32,9 +32,9 @@ TEST(ChapterAddress, WorkedExamples) {
 }
 
 TEST(ChapterAddress, PaddingBounds) {
-  const std::pair<std::int32_t, const char*> cases[] = {{0, "000"},    {7, "007"},   {9, "009"},  {10, "010"},
-                                                         {99, "099"},  {100, "100"}, {150, "150"}, {1000, "1000"},
-                                                         {-5, "00-5"}};
+  const std::pair<std::int32_t, const char*> cases[] = {{0, "000"},   {7, "007"},     {9, "009"},
+                                                        {10, "010"},  {99, "099"},    {100, "100"},
+                                                        {150, "150"}, {1000, "1000"}, {-5, "00-5"}};
   for (const auto& [chapter, text] : cases) EXPECT_EQ(chapterText(chapter), text) << chapter;
 }
 
@@ -51,18 +51,31 @@ TEST(ChapterAddress, FoldersIgnoreTheCulture) {
 }
 
 TEST(SpeedSteps, TableAndEverythingElse) {
-  const std::pair<double, double> cases[] = {{0, 0.3},  {1, 0.4},  {2, 0.5},  {3, 0.6},  {4, 0.8},   {5, 1.0},
-                                             {6, 1.2},  {7, 1.4},  {8, 1.6},  {9, 1.8},  {10, 2.0},  {2.5, 1.0},
-                                             {-1, 1.0}, {11, 1.0}, {std::numeric_limits<double>::quiet_NaN(), 1.0}};
+  const std::pair<double, double> cases[] = {
+      {0, 0.3},  {1, 0.4},   {2, 0.5},  {3, 0.6},  {4, 0.8},
+      {5, 1.0},  {6, 1.2},   {7, 1.4},  {8, 1.6},  {9, 1.8},
+      {10, 2.0}, {2.5, 1.0}, {-1, 1.0}, {11, 1.0}, {std::numeric_limits<double>::quiet_NaN(), 1.0}};
   for (const auto& [step, rate] : cases) EXPECT_EQ(playbackRate(step), rate) << step;
 }
 
 TEST(FirstStartGuess, CasesOfTheTable) {
   const std::pair<const char*, int> cases[] = {
-      {"German (Germany)", 21}, {"Russian", 52},         {"russian", 1},           {"Chinese (Traditional, Taiwan)", 48},
-      {"Taiwan", 49},           {"K'iche' (Guatemala)", 26}, {"Kiche", 26},         {"Malayalam", 28},
-      {"English (Nigeria)", 41}, {"Latin", 54},          {"Serbian (Latin)", 5},   {"", 52},
-      {"Swahili", 52},          {"Burmese", 35},         {"Myanmar (Burma)", 35},  {"English (United States)", 52},
+      {"German (Germany)", 21},
+      {"Russian", 52},
+      {"russian", 1},
+      {"Chinese (Traditional, Taiwan)", 48},
+      {"Taiwan", 49},
+      {"K'iche' (Guatemala)", 26},
+      {"Kiche", 26},
+      {"Malayalam", 28},
+      {"English (Nigeria)", 41},
+      {"Latin", 54},
+      {"Serbian (Latin)", 5},
+      {"", 52},
+      {"Swahili", 52},
+      {"Burmese", 35},
+      {"Myanmar (Burma)", 35},
+      {"English (United States)", 52},
   };
   for (const auto& [name, index] : cases) EXPECT_EQ(guessEditionIndex(name), index) << name;
   // The platform's English names write apostrophe-like letters where the table writes "'".

@@ -109,7 +109,8 @@ class HurriedUserTest : public PageTest {
     auto dialogChild = [](std::size_t position) -> std::shared_ptr<p::UIElement> {
       const auto dialog = p::ContentDialog::openDialog();
       if (!dialog) return nullptr;
-      const auto panel = std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
+      const auto panel =
+          std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
       if (!panel || position >= panel->Children().Size()) {
         ADD_FAILURE() << "the settings dialog lost its panel or child " << position;
         return nullptr;
@@ -163,7 +164,8 @@ class HurriedUserTest : public PageTest {
          }},
         {"media control press", 12,
          [&bus, chance] {
-           static constexpr Button buttons[] = {Button::Play, Button::Pause, Button::Next, Button::Previous, Button::Stop};
+           static constexpr Button buttons[] = {Button::Play, Button::Pause, Button::Next, Button::Previous,
+                                                Button::Stop};
            // Handed over to the UI thread before the next step, whatever that step is, so that the
            // presses reach the page in the order of the script and a seed replays exactly.
            bus.press(buttons[chance(5)]);

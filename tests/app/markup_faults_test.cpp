@@ -97,12 +97,14 @@ TEST_F(MarkupFaultsTest, DamagedMarkupStopsTheStartWithTheFileAndTheFault) {
       {"an attribute without quotes", markupWith("FontSize=\"28\"", "FontSize=28"), "malformed markup"},
       {"an unknown element", markupWith("<Image ", "<Picture "), "unknown element type Picture"},
       {"a number that is not one", markupWith("FontSize=\"28\"", "FontSize=\"large\""), "\"large\" is not a number"},
-      {"a connected element of another type", markupWith("<ComboBox x:Name=\"bookComboBox\"", "<Slider x:Name=\"bookComboBox\""),
-       "connection 92 (Slider)"},
-      {"another root element", [&] {
+      {"a connected element of another type",
+       markupWith("<ComboBox x:Name=\"bookComboBox\"", "<Slider x:Name=\"bookComboBox\""), "connection 92 (Slider)"},
+      {"another root element",
+       [&] {
          std::string text = markupWith("<Page\n", "<Grid\n");
          return text.replace(text.rfind("</Page>"), 7, "</Grid>");
-       }(), "the root element is a Grid, not a Page"},
+       }(),
+       "the root element is a Grid, not a Page"},
       {"another namespace", markupWith("winfx/2006/xaml/presentation", "winfx/2099/xaml/presentation"),
        "not in the presentation namespace"},
   };
@@ -121,15 +123,24 @@ TEST_F(MarkupFaultsTest, EachConnectedElementIsNeeded) {
   // Without its connection id an element is not handed to the page: a named one is missing, and a
   // button whose click the page handles cannot be wired.
   const std::pair<int, const char*> connections[] = {
-      {79, "needs an element named mainGrid"},         {80, "needs an element named EnterStoryboard"},
-      {81, "needs an element named ExitStoryboard"},   {82, "needs an element named fadeOutAnimation"},
-      {83, "needs an element named fadeInAnimation"},  {84, "needs an element named imageName"},
-      {85, "needs an element named focusDiversion"},   {86, "event Click is wired in code"},
-      {87, "event Click is wired in code"},            {88, "event Click is wired in code"},
-      {89, "event Click is wired in code"},            {90, "event Click is wired in code"},
-      {91, "needs an element named languageComboBox"}, {92, "needs an element named bookComboBox"},
-      {93, "needs an element named chapterComboBox"},  {94, "event Click is wired in code"},
-      {95, "needs an element named mediaElementName"}, {96, "needs an element named submitButton"},
+      {79, "needs an element named mainGrid"},
+      {80, "needs an element named EnterStoryboard"},
+      {81, "needs an element named ExitStoryboard"},
+      {82, "needs an element named fadeOutAnimation"},
+      {83, "needs an element named fadeInAnimation"},
+      {84, "needs an element named imageName"},
+      {85, "needs an element named focusDiversion"},
+      {86, "event Click is wired in code"},
+      {87, "event Click is wired in code"},
+      {88, "event Click is wired in code"},
+      {89, "event Click is wired in code"},
+      {90, "event Click is wired in code"},
+      {91, "needs an element named languageComboBox"},
+      {92, "needs an element named bookComboBox"},
+      {93, "needs an element named chapterComboBox"},
+      {94, "event Click is wired in code"},
+      {95, "needs an element named mediaElementName"},
+      {96, "needs an element named submitButton"},
   };
   const auto before = storedNow();
   for (const auto& [id, fault] : connections) {
@@ -141,8 +152,8 @@ TEST_F(MarkupFaultsTest, EachConnectedElementIsNeeded) {
     page_.reset();
   }
   // The element itself gone, with its id.
-  const std::string error = startOn(markupWith(
-      "<ComboBox x:Name=\"chapterComboBox\" x:ConnectionId=\"93\" Width=\"460\" Margin=\"0,0,0,16\"/>", ""));
+  const std::string error = startOn(
+      markupWith("<ComboBox x:Name=\"chapterComboBox\" x:ConnectionId=\"93\" Width=\"460\" Margin=\"0,0,0,16\"/>", ""));
   EXPECT_EQ(error, "ms-appx:///MainPage.xaml:0: the page needs an element named chapterComboBox");
   expectNothingLost(before);
 }
@@ -194,7 +205,8 @@ TEST_F(MarkupFaultsTest, AMissingPictureLeavesAGapAndTheSlideshowGoesOn) {
   // The package without images/3.jpg.
   std::map<std::string, std::string> kept;
   for (int number = 1; number <= 10; ++number)
-    if (number != 3) kept[picturePath(number)] = p::Package::Current().read(p::Uri("ms-appx:///" + picturePath(number)));
+    if (number != 3)
+      kept[picturePath(number)] = p::Package::Current().read(p::Uri("ms-appx:///" + picturePath(number)));
   p::Package::Current().clear();
   p::Package::Current().addResource("MainPage.xaml", goodMarkup);
   for (auto& [path, bytes] : kept) p::Package::Current().addResource(path, bytes);

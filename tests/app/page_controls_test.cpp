@@ -72,9 +72,10 @@ TEST_F(ControlsTest, PlayResumesALoadedChapterAndLoadsOneWithoutSource) {
   EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
   EXPECT_EQ(std::count_if(engine().calls.begin(), engine().calls.end(),
                           [](const std::string& call) { return call.starts_with("open"); }),
-            opens) << "resuming reloads nothing";
+            opens)
+      << "resuming reloads nothing";
   buttonWithConnection(page, 94)->RaiseClick();  // the play button clears the source...
-  pressFromAnotherThread(Button::Play);            // ...so a press within the pause loads again
+  pressFromAnotherThread(Button::Play);          // ...so a press within the pause loads again
   advance(1000);
   EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/001.mp3");
 }
@@ -136,8 +137,10 @@ TEST_F(ControlsTest, TheSlideshowCyclesThroughTenPictures) {
       shown.push_back(Probe::picture(page).Source()->UriSource().AbsoluteUri());
     }
     const std::vector<std::string> expected =
-        first == 1 ? std::vector<std::string>{"ms-appx:///images/2.jpg", "ms-appx:///images/3.jpg", "ms-appx:///images/4.jpg"}
-                   : std::vector<std::string>{"ms-appx:///images/10.jpg", "ms-appx:///images/1.jpg", "ms-appx:///images/2.jpg"};
+        first == 1
+            ? std::vector<std::string>{"ms-appx:///images/2.jpg", "ms-appx:///images/3.jpg", "ms-appx:///images/4.jpg"}
+            : std::vector<std::string>{"ms-appx:///images/10.jpg", "ms-appx:///images/1.jpg",
+                                       "ms-appx:///images/2.jpg"};
     EXPECT_EQ(shown, expected);
     EXPECT_LE(Probe::imageCount(page), 9);
   }

@@ -102,21 +102,48 @@ TEST_F(StoredDataTest, UnusableValueOfOneKeyIsReportedAndReplacedAndTheOthersAre
   };
   const Case cases[] = {
       // The edition: a number from 1 to 54.
-      {0, std::string("0")}, {0, std::string("55")}, {0, std::int32_t{-1}}, {0, std::int32_t{INT32_MAX}},
-      {0, std::string("")}, {0, std::string("Italian")}, {0, std::string("23.0")}, {0, 23.5},
-      {0, std::string("99999999999")}, {0, std::string("0x17")}, {0, std::string("23 24")},
+      {0, std::string("0")},
+      {0, std::string("55")},
+      {0, std::int32_t{-1}},
+      {0, std::int32_t{INT32_MAX}},
+      {0, std::string("")},
+      {0, std::string("Italian")},
+      {0, std::string("23.0")},
+      {0, 23.5},
+      {0, std::string("99999999999")},
+      {0, std::string("0x17")},
+      {0, std::string("23 24")},
       // The book: 1 to 66.
-      {1, std::string("0")}, {1, std::int32_t{67}}, {1, std::string("-19")}, {1, std::string("1e1")},
-      {1, std::string("19abc")}, {1, std::string(" ")}, {1, 19.5},
+      {1, std::string("0")},
+      {1, std::int32_t{67}},
+      {1, std::string("-19")},
+      {1, std::string("1e1")},
+      {1, std::string("19abc")},
+      {1, std::string(" ")},
+      {1, 19.5},
       // The chapter: 1 to 150.
-      {2, std::string("0")}, {2, std::int32_t{151}}, {2, std::string("+")}, {2, 2.5}, {2, std::string("two")},
+      {2, std::string("0")},
+      {2, std::int32_t{151}},
+      {2, std::string("+")},
+      {2, 2.5},
+      {2, std::string("two")},
       {2, std::string("-2147483649")},
       // The speed step: 0 to 10.
-      {3, -0.5}, {3, 10.5}, {3, std::string("fast")}, {3, std::string("nan")}, {3, std::string("inf")},
-      {3, std::string("1e309")}, {3, std::string("")}, {3, std::string("7,5")},
+      {3, -0.5},
+      {3, 10.5},
+      {3, std::string("fast")},
+      {3, std::string("nan")},
+      {3, std::string("inf")},
+      {3, std::string("1e309")},
+      {3, std::string("")},
+      {3, std::string("7,5")},
       // Automatic advance: "Yes" or "No", as written.
-      {4, std::string("yes")}, {4, std::string("NO")}, {4, std::string("Yes ")}, {4, std::string("")},
-      {4, std::int32_t{1}}, {4, std::string("true")},
+      {4, std::string("yes")},
+      {4, std::string("NO")},
+      {4, std::string("Yes ")},
+      {4, std::string("")},
+      {4, std::int32_t{1}},
+      {4, std::string("true")},
   };
   for (const Case& c : cases) {
     const std::string text = p::toText(c.stored);

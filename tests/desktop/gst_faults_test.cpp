@@ -4,8 +4,8 @@
 // the demo audio server's test hooks, from a second server with a CA that is not trusted, from a
 // relay on 127.0.0.1 that stops passing bytes in the middle of a stream, from an http listener that
 // a redirect points to, and from addresses that refuse or cannot be resolved.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -266,9 +266,9 @@ class GstFaults : public testing::Test {
     // Stalls and hangs last a minute, longer than the engine may wait, so that the engine's own
     // bound is what ends them.
     std::vector<std::string> options = {"--fault-seconds", "60"};
-    for (const std::string& fault : {std::string(kTruncated) + "=truncate", std::string(kGarbage) + "=garbage",
-                                     std::string(kServerError) + "=500", std::string(kStalled) + "=stall",
-                                     std::string(kHanging) + "=hang"}) {
+    for (const std::string& fault :
+         {std::string(kTruncated) + "=truncate", std::string(kGarbage) + "=garbage", std::string(kServerError) + "=500",
+          std::string(kStalled) + "=stall", std::string(kHanging) + "=hang"}) {
       options.push_back("--fault");
       options.push_back(fault);
     }
@@ -411,11 +411,12 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinItsBoundAndTheNextChapterPlays) {
   std::this_thread::sleep_for(2s);
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(recorders_[index[i]]->count(Reported::Kind::Failed), 1) << cases[i].name << "\n"
-                                                                     << recorders_[index[i]]->failures();
+                                                                      << recorders_[index[i]]->failures();
 
   // The same engines then play a good chapter.
   std::vector<int> openedBefore;
-  for (std::size_t i = 0; i < std::size(cases); ++i) openedBefore.push_back(recorders_[index[i]]->count(Reported::Kind::Opened));
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    openedBefore.push_back(recorders_[index[i]]->count(Reported::Kind::Opened));
   for (std::size_t i = 0; i < std::size(cases); ++i)
     onUi([&] {
       engine(index[i]).open(platform::Uri(server_->url(kGoodChapter)));
@@ -425,8 +426,7 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinItsBoundAndTheNextChapterPlays) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
     Recorder& recorder = *recorders_[index[i]];
-    EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, deadline, openedBefore[i] + 1))
-        << recorder.failures();
+    EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, deadline, openedBefore[i] + 1)) << recorder.failures();
     Milliseconds position{0};
     while (position < 500ms && Clock::now() < deadline) {
       std::this_thread::sleep_for(50ms);

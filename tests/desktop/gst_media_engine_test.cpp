@@ -1,7 +1,7 @@
 // The GStreamer engine against the demo audio server over HTTPS on 127.0.0.1: real decoding, real
 // time on a synchronised fake sink, reports arriving on a UI thread of the test's own.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -64,9 +64,9 @@ class GstMediaEngine : public testing::Test {
   static void SetUpTestSuite() {
     initGstreamer();
     std::string problem;
-    server_ = DemoServer::start({"--fault", std::string(kGarbagePrefix) + "=garbage", "--fault",
-                                 std::string(kTruncatedPrefix) + "=truncate"},
-                                problem);
+    server_ = DemoServer::start(
+        {"--fault", std::string(kGarbagePrefix) + "=garbage", "--fault", std::string(kTruncatedPrefix) + "=truncate"},
+        problem);
     problem_ = problem;
   }
   static void TearDownTestSuite() { server_.reset(); }
@@ -309,19 +309,37 @@ TEST_F(GstMediaEngine, FailuresAreReportedOnceWithAReadableReason) {
   ASSERT_TRUE(stranger) << problem;
   const FailureCase cases[] = {
       {"a chapter the server does not have",
-       [](const DemoServer& s, const DemoServer&) { return s.url("/Harkwell/englishkj/john/999.mp3"); }, FailureCase::Trust::ServerCa,
-       "fakesink sync=true", {"not found", "404"}},
+       [](const DemoServer& s, const DemoServer&) { return s.url("/Harkwell/englishkj/john/999.mp3"); },
+       FailureCase::Trust::ServerCa,
+       "fakesink sync=true",
+       {"not found", "404"}},
       {"a port nothing listens on",
-       [](const DemoServer&, const DemoServer&) { return "https://127.0.0.1:" + std::to_string(closedPort()) + "/a.mp3"; },
-       FailureCase::Trust::ServerCa, "fakesink sync=true", {"refused"}},
-      {"a certificate of an unknown authority", [](const DemoServer&, const DemoServer& other) { return other.url(kChapter); },
-       FailureCase::Trust::SystemOnly, "fakesink sync=true", {"certificate", "not trusted", "authority"}},
-      {"data that is not audio", [](const DemoServer& s, const DemoServer&) { return s.url(std::string(kGarbagePrefix) + "001.mp3"); },
-       FailureCase::Trust::ServerCa, "fakesink sync=true", {"not audio"}},
-      {"a CA file that does not exist", [](const DemoServer& s, const DemoServer&) { return s.url(kChapter); },
-       FailureCase::Trust::MissingFile, "fakesink sync=true", {"CA file", "missing.pem"}},
-      {"an audio sink that cannot be made", [](const DemoServer& s, const DemoServer&) { return s.url(kChapter); },
-       FailureCase::Trust::ServerCa, "nosuchaudiosink", {"audio sink", "nosuchaudiosink"}},
+       [](const DemoServer&, const DemoServer&) {
+         return "https://127.0.0.1:" + std::to_string(closedPort()) + "/a.mp3";
+       },
+       FailureCase::Trust::ServerCa,
+       "fakesink sync=true",
+       {"refused"}},
+      {"a certificate of an unknown authority",
+       [](const DemoServer&, const DemoServer& other) { return other.url(kChapter); },
+       FailureCase::Trust::SystemOnly,
+       "fakesink sync=true",
+       {"certificate", "not trusted", "authority"}},
+      {"data that is not audio",
+       [](const DemoServer& s, const DemoServer&) { return s.url(std::string(kGarbagePrefix) + "001.mp3"); },
+       FailureCase::Trust::ServerCa,
+       "fakesink sync=true",
+       {"not audio"}},
+      {"a CA file that does not exist",
+       [](const DemoServer& s, const DemoServer&) { return s.url(kChapter); },
+       FailureCase::Trust::MissingFile,
+       "fakesink sync=true",
+       {"CA file", "missing.pem"}},
+      {"an audio sink that cannot be made",
+       [](const DemoServer& s, const DemoServer&) { return s.url(kChapter); },
+       FailureCase::Trust::ServerCa,
+       "nosuchaudiosink",
+       {"audio sink", "nosuchaudiosink"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);

@@ -54,22 +54,13 @@ class ProgramPage final : public p::Page, public p::IComponentConnector {
  public:
   void Connect(std::int32_t connectionId, const std::shared_ptr<p::Object>& target) override {
     switch (connectionId) {
-      case 84:
-        image = p::as<p::Image>(target);
-        break;
-      case 96:
-        heading = p::as<p::TextBlock>(target);
-        break;
+      case 84: image = p::as<p::Image>(target); break;
+      case 96: heading = p::as<p::TextBlock>(target); break;
       case 91:
       case 92:
-      case 93:
-        lists.push_back(p::as<p::ComboBox>(target));
-        break;
-      case 95:
-        media = p::as<p::MediaElement>(target);
-        break;
-      default:
-        break;
+      case 93: lists.push_back(p::as<p::ComboBox>(target)); break;
+      case 95: media = p::as<p::MediaElement>(target); break;
+      default: break;
     }
   }
 

@@ -41,8 +41,8 @@ TEST(CatalogueKeys, AreDistinctIgnoringCaseAndWellFormed) {
 }
 
 TEST(GetXMLBible, MapsEveryOtherStringToRussianSynodal) {
-  const char* const others[] = {"GreekFPB", "classGreekFPB", "Morocco", "PolishG", "PolishGdanskX", "englishkj",
-                                "ENGLISHKJ", " EnglishKJ", "EnglishKJ ", "", "Romanix", "Ethiopia"};
+  const char* const others[] = {"GreekFPB",  "classGreekFPB", "Morocco",    "PolishG", "PolishGdanskX", "englishkj",
+                                "ENGLISHKJ", " EnglishKJ",    "EnglishKJ ", "",        "Romanix",       "Ethiopia"};
   for (const char* other : others)
     EXPECT_TRUE(K::getXMLBible(other).same(K::classRussianSynodal)) << '"' << other << '"';
   EXPECT_TRUE(K::getXMLBible(nullptr).same(K::classRussianSynodal));

@@ -219,7 +219,7 @@ TEST(GroupParticulars, OdiaCarriesTheHindiTexts) {
 // Letters of another script that the texts carry on purpose: a spelling "fix" would lose them.
 TEST(GroupParticulars, LookAlikeLettersAreKept) {
   EXPECT_TRUE(Record("RussianSynodal").get_today().view().starts_with("C"));  // Latin C
-  EXPECT_EQ(Record("Belarusian").bookName[30].view().front(), 'A');          // Latin A
+  EXPECT_EQ(Record("Belarusian").bookName[30].view().front(), 'A');           // Latin A
   EXPECT_TRUE(Record("Ukrainian").get_fromSelfToOdia().view().starts_with("O"));
   EXPECT_TRUE(Record("Guatemalian").get_fromSelfToOdia().view().starts_with("\u041E"));
   // The donation page names its two services joined by a Cyrillic letter.

@@ -216,9 +216,15 @@ TEST(RecordInvariants, HoldForEveryKeyAndOtherStrings) {
 // Keys of one group share every group text: they differ only in xmlName, the four edition
 // values and the four computed texts that quote bibleVersion.
 TEST(RecordInvariants, KeysOfOneGroupShareTheirGroupTexts) {
-  const Id perKey[] = {Id::xmlName,           Id::whatAudioExsists,       Id::bibleVersion,
-                       Id::copyRightText1,    Id::copyRightText2,         Id::pageTitle_BibleOneYear,
-                       Id::pageTitle_SearchPage, Id::pageDescription_SearchPage, Id::pageKeywords_SearchPage};
+  const Id perKey[] = {Id::xmlName,
+                       Id::whatAudioExsists,
+                       Id::bibleVersion,
+                       Id::copyRightText1,
+                       Id::copyRightText2,
+                       Id::pageTitle_BibleOneYear,
+                       Id::pageTitle_SearchPage,
+                       Id::pageDescription_SearchPage,
+                       Id::pageKeywords_SearchPage};
   for (const GroupRow& group : groupChain) {
     const Record first(group.editions[0].key);
     for (const Edition& edition : group.editions) {

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "sonavel/platform/settings.hpp"
 #include "settings_keys.hpp"
+#include "sonavel/platform/settings.hpp"
 
 namespace p = sonavel::platform;
 namespace fs = std::filesystem;
@@ -55,12 +55,15 @@ std::string shown(std::string_view text) {
 // Equal in kind and value; doubles compare by their bits, so that -0 and NaN payloads count.
 bool same(const p::PropertyValue& a, const p::PropertyValue& b) {
   if (a.index() != b.index()) return false;
-  if (const auto* x = std::get_if<double>(&a)) return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(std::get<double>(b));
+  if (const auto* x = std::get_if<double>(&a))
+    return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(std::get<double>(b));
   return a == b;
 }
 
 // Equal as numbers written out as text: text keeps neither a NaN's sign nor its payload.
-bool sameNumber(double a, double b) { return (a != a && b != b) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameNumber(double a, double b) {
+  return (a != a && b != b) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 class Reader {
  public:
@@ -96,8 +99,10 @@ void checkParsers(std::string_view input) {
   const auto integer = Sonavel::parseInt32(input);
   const auto number = Sonavel::parseDouble(input);
   if (integer) {
-    if (Sonavel::parseInt32(std::to_string(*integer)) != integer) fault("int32 does not survive its text: " + shown(input));
-    if (!number || *number != static_cast<double>(*integer)) fault("an integer text is not the same double: " + shown(input));
+    if (Sonavel::parseInt32(std::to_string(*integer)) != integer)
+      fault("int32 does not survive its text: " + shown(input));
+    if (!number || *number != static_cast<double>(*integer))
+      fault("an integer text is not the same double: " + shown(input));
   }
   if (number) {
     const auto again = Sonavel::parseDouble(p::toText(*number));
@@ -127,11 +132,13 @@ void checkValueMap(Reader& in, p::PropertySet& values, bool storeTakesNaN) {
       default: break;
     }
     if (op % 5 <= 2) {
-      if (!storeTakesNaN && std::holds_alternative<double>(value) && std::get<double>(value) != std::get<double>(value)) {
+      if (!storeTakesNaN && std::holds_alternative<double>(value) &&
+          std::get<double>(value) != std::get<double>(value)) {
         continue;
       }
       const bool replaced = values.Insert(key, value);
-      if (replaced != expected.contains(key)) fault("Insert says " + std::string(replaced ? "replaced" : "new") + " for " + shown(key));
+      if (replaced != expected.contains(key))
+        fault("Insert says " + std::string(replaced ? "replaced" : "new") + " for " + shown(key));
       expected[key] = value;
     } else {
       const auto found = values.TryLookup(key);
@@ -194,7 +201,9 @@ void checkStoreFromBytes(Reader& in) {
       }
     }
     for (std::size_t k = 0; k < kKeys.size(); ++k) {
-      const p::PropertyValue value = k == 3 ? p::PropertyValue{2.5} : k == 4 ? p::PropertyValue{std::string("Yes")} : p::PropertyValue{static_cast<std::int32_t>(k + 1)};
+      const p::PropertyValue value = k == 3   ? p::PropertyValue{2.5}
+                                     : k == 4 ? p::PropertyValue{std::string("Yes")}
+                                              : p::PropertyValue{static_cast<std::int32_t>(k + 1)};
       try {
         values.Insert(kKeys[k], value);
       } catch (const p::SettingsError& e) {

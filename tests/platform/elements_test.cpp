@@ -38,9 +38,12 @@ TEST(EventSubscription, AttachAddsOneDetachRemovesOneIfPresent) {
     int expectedPerClick;
   };
   const Case cases[] = {
-      {"attached once", 1, 0, 1},      {"attached twice runs twice", 2, 0, 2},
-      {"attach then detach", 1, 1, 0}, {"detach without attach does nothing", 0, 1, 0},
-      {"two attached, one detached", 2, 1, 1}, {"more detaches than attaches", 1, 3, 0},
+      {"attached once", 1, 0, 1},
+      {"attached twice runs twice", 2, 0, 2},
+      {"attach then detach", 1, 1, 0},
+      {"detach without attach does nothing", 0, 1, 0},
+      {"two attached, one detached", 2, 1, 1},
+      {"more detaches than attaches", 1, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,7 +230,8 @@ TEST(ComboBoxSelection, IndexAssignmentMarkingAndRemoval) {
   EXPECT_EQ(box.SelectedItem()->ContentText(), "d");
   box.Items().RemoveAt(1);  // the selected entry
   EXPECT_EQ(box.SelectedIndex(), -1);
-  EXPECT_EQ(log.events, (std::vector<std::string>{"index 2 +1 -0", "index 0 +1 -1", "index 2 +1 -1", "index -1 +0 -1"}));
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"index 2 +1 -0", "index 0 +1 -1", "index 2 +1 -1", "index -1 +0 -1"}));
   EXPECT_THROW(box.SelectedIndex(1), std::out_of_range);
   EXPECT_THROW(box.SelectedIndex(-2), std::out_of_range);
 }
@@ -296,9 +300,8 @@ class MediaElementTest : public ::testing::Test {
  protected:
   MediaElementTest() {
     engine->calls.clear();  // the element's initial volume
-    element.CurrentStateChanged += [this](Object&, const RoutedEventArgs&) {
-      states.push_back(element.CurrentState());
-    };
+    element.CurrentStateChanged +=
+        [this](Object&, const RoutedEventArgs&) { states.push_back(element.CurrentState()); };
     element.MediaEnded += [this](Object&, const RoutedEventArgs&) { ++ended; };
     element.MediaFailed += [this](Object&, const ExceptionRoutedEventArgs& e) { failures.push_back(e.ErrorMessage); };
   }

@@ -81,7 +81,8 @@ TEST_F(MarkupLoad, BuildsElementsAppliesAttributesAndConnectsInDocumentOrder) {
 
   auto grid = std::dynamic_pointer_cast<Grid>(page->Content());
   ASSERT_TRUE(grid);
-  EXPECT_EQ(grid->RowDefinitions(), (std::vector<GridLength>{{1, GridLength::Unit::Auto}, {2, GridLength::Unit::Star}}));
+  EXPECT_EQ(grid->RowDefinitions(),
+            (std::vector<GridLength>{{1, GridLength::Unit::Auto}, {2, GridLength::Unit::Star}}));
   auto panel = std::dynamic_pointer_cast<StackPanel>(grid->Children().GetAt(0));
   EXPECT_EQ(panel->Margin(), (Thickness{0, 10, 0, 0}));
   EXPECT_EQ(panel->gridRow, 1);
@@ -102,7 +103,8 @@ TEST_F(MarkupLoad, ErrorsNameFileLineAndFault) {
       {"malformed", "\n<Grid>\n<Button></Grid>", 3, "malformed markup"},
       {"unknown element", "\n\n<Grid><Carousel/></Grid>", 3, "unknown element type Carousel"},
       {"unknown attribute", "\n<Grid Colour=\"red\"/>", 2, "has no attribute Colour"},
-      {"unknown enum value", "\n<Grid>\n<Button Visibility=\"Hidden\"/></Grid>", 3, "\"Hidden\" is not one of Visible, Collapsed"},
+      {"unknown enum value", "\n<Grid>\n<Button Visibility=\"Hidden\"/></Grid>", 3,
+       "\"Hidden\" is not one of Visible, Collapsed"},
       {"bad number", "\n<Grid Width=\"wide\"/>", 2, "\"wide\" is not a number"},
       {"bad address", "\n<Grid><Image Source=\"no scheme\"/></Grid>", 2, "malformed address"},
       {"wrong connected type", "\n<Grid>\n\n<TextBlock x:ConnectionId=\"91\"/></Grid>", 4,
@@ -119,17 +121,20 @@ TEST_F(MarkupLoad, ErrorsNameFileLineAndFault) {
       EXPECT_EQ(e.file(), "ms-appx:///Test.xaml");
       EXPECT_EQ(e.line(), c.line) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
-      EXPECT_EQ(std::string(e.what()).rfind("ms-appx:///Test.xaml:" + std::to_string(c.line) + ": ", 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("ms-appx:///Test.xaml:" + std::to_string(c.line) + ": ", 0), 0u)
+          << e.what();
     }
   }
 }
 
 TEST_F(MarkupLoad, ElementsConnectedBeforeAFailureStayConnected) {
   auto page = std::make_shared<RecordingPage>();
-  EXPECT_THROW(Application::LoadComponentFromText(
-                   *page, std::string(kHead) + R"(<Grid><ComboBox x:ConnectionId="91"/><Image x:ConnectionId="95"/></Grid></Page>)",
-                   "T.xaml"),
-               MarkupError);
+  EXPECT_THROW(
+      Application::LoadComponentFromText(
+          *page,
+          std::string(kHead) + R"(<Grid><ComboBox x:ConnectionId="91"/><Image x:ConnectionId="95"/></Grid></Page>)",
+          "T.xaml"),
+      MarkupError);
   EXPECT_TRUE(page->languageComboBox);
   EXPECT_FALSE(page->mediaElementName);
 }

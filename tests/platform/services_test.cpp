@@ -28,7 +28,8 @@ struct PressReceiver {
                                              const SystemMediaTransportControlsButtonPressedEventArgs& args) {
     offUiThread = offUiThread && std::this_thread::get_id() != uiThread;
     const Button button = args.Button;
-    if (button != Button::Play && button != Button::Pause && button != Button::Next && button != Button::Previous) co_return;
+    if (button != Button::Play && button != Button::Pause && button != Button::Next && button != Button::Previous)
+      co_return;
     co_await Dispatcher::current()->RunAsync(CoreDispatcherPriority::Normal, [this, button] { ran.push_back(button); });
   }
 };
@@ -40,7 +41,8 @@ TEST(TransportControls, PressesFromAnotherThreadRunOnTheUiThreadInOrder) {
   PressReceiver receiver;
   controls.ButtonPressed += bind(&receiver, &PressReceiver::systemControls_ButtonPressed);
   std::thread bus([&] {
-    for (Button b : {Button::Next, Button::Stop, Button::Next, Button::ChannelUp, Button::Pause, Button::Next}) controls.PressButton(b);
+    for (Button b : {Button::Next, Button::Stop, Button::Next, Button::ChannelUp, Button::Pause, Button::Next})
+      controls.PressButton(b);
   });
   bus.join();
   EXPECT_TRUE(receiver.ran.empty()) << "nothing runs before the UI thread takes its queue";

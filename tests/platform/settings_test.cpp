@@ -36,10 +36,14 @@ TEST_F(SettingsFileTest, EachKindRoundTripsAcrossReopen) {
     PropertyValue value;
   };
   const Case cases[] = {
-      {"currentBibleInUse", std::string("21")}, {"currentBook", std::int32_t{40}},
-      {"audioSpeed", 7.0},                      {"fraction", 0.1},
-      {"min", std::int32_t{INT32_MIN}},         {"unicode", std::string("Gen\xC3\xA8se \xE2\x80\x8B")},
-      {"empty", std::string()},                 {"Case", std::string("upper")},
+      {"currentBibleInUse", std::string("21")},
+      {"currentBook", std::int32_t{40}},
+      {"audioSpeed", 7.0},
+      {"fraction", 0.1},
+      {"min", std::int32_t{INT32_MIN}},
+      {"unicode", std::string("Gen\xC3\xA8se \xE2\x80\x8B")},
+      {"empty", std::string()},
+      {"Case", std::string("upper")},
   };
   {
     SqliteSettingsBacking store(file);
@@ -92,7 +96,8 @@ TEST_F(SettingsFileTest, KilledWriterLeavesLastCompletedWriteReadable) {
   }
   close(progress[1]);
   std::int32_t reported = 0;
-  for (int n = 0; n < 50; ++n) ASSERT_EQ(read(progress[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+  for (int n = 0; n < 50; ++n)
+    ASSERT_EQ(read(progress[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -159,8 +164,9 @@ TEST(SettingsText, TextFormOfEachKind) {
     PropertyValue value;
     const char* text;
   };
-  const Case cases[] = {{std::int32_t{40}, "40"}, {5.0, "5"},     {10.0, "10"}, {0.3, "0.3"},
-                        {std::string("Yes"), "Yes"}, {-2.5, "-2.5"}, {std::int32_t{-7}, "-7"}};
+  const Case cases[] = {
+      {std::int32_t{40}, "40"}, {5.0, "5"}, {10.0, "10"}, {0.3, "0.3"}, {std::string("Yes"), "Yes"}, {-2.5, "-2.5"},
+      {std::int32_t{-7}, "-7"}};
   for (const Case& c : cases) EXPECT_EQ(toText(c.value), c.text);
 }
 

@@ -109,7 +109,7 @@ class bible_Language::bible_Language_Class final {
   };
   static constexpr std::size_t textCount = 368;
 
-#define TIRSEL_TEXT(name)                                                                        \
+#define TIRSEL_TEXT(name)                                                                      \
   [[nodiscard]] Text get_##name() const noexcept { return texts_[std::size_t(TextId::name)]; } \
   void set_##name(Text text) noexcept { texts_[std::size_t(TextId::name)] = text; }
 #include "tirsel/record_texts.def"

@@ -24,8 +24,7 @@ class Slots final {
 
  private:
   static constexpr std::size_t checked(std::size_t index) {
-    if (index >= N)
-      throw std::out_of_range("slot " + std::to_string(index) + " of an array of " + std::to_string(N));
+    if (index >= N) throw std::out_of_range("slot " + std::to_string(index) + " of an array of " + std::to_string(N));
     return index;
   }
 

@@ -42,9 +42,7 @@ class Text final {
 
   [[nodiscard]] constexpr bool is_null() const noexcept { return chars_ == detail::nullText; }
   // The characters; an empty view for null.
-  [[nodiscard]] constexpr std::string_view view() const noexcept {
-    return std::string_view{chars_};
-  }
+  [[nodiscard]] constexpr std::string_view view() const noexcept { return std::string_view{chars_}; }
   [[nodiscard]] std::string str() const { return std::string(view()); }
   // The stored characters themselves, NUL-terminated; nullptr for null.
   [[nodiscard]] constexpr const char* c_str() const noexcept { return is_null() ? nullptr : chars_; }
@@ -57,9 +55,7 @@ class Text final {
     return a.view() == b.view();
   }
   // A null text equals no string.
-  friend constexpr bool operator==(Text a, std::string_view b) noexcept {
-    return !a.is_null() && a.view() == b;
-  }
+  friend constexpr bool operator==(Text a, std::string_view b) noexcept { return !a.is_null() && a.view() == b; }
 
   friend std::ostream& operator<<(std::ostream& out, Text text) {
     return text.is_null() ? out << "(null)" : out << '"' << text.view() << '"';

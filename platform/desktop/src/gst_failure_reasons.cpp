@@ -54,14 +54,10 @@ std::string probeConnection(const std::string& host, std::uint16_t port) {
   }
   freeaddrinfo(found);
   switch (fault) {
-    case 0:
-      return {};
-    case ECONNREFUSED:
-      return "the server refused the connection";
-    case ETIMEDOUT:
-      return "the server did not answer";
-    default:
-      return std::string("the server could not be reached: ") + g_strerror(fault);
+    case 0: return {};
+    case ECONNREFUSED: return "the server refused the connection";
+    case ETIMEDOUT: return "the server did not answer";
+    default: return std::string("the server could not be reached: ") + g_strerror(fault);
   }
 }
 
@@ -73,15 +69,18 @@ std::string describeFailure(const FailureFacts& facts) {
   const bool notFound = facts.transportStatus == 0 && error != nullptr && error->domain == GST_RESOURCE_ERROR &&
                         error->code == GST_RESOURCE_ERROR_NOT_FOUND;
   if (notFound || facts.httpStatus == 404 || facts.httpStatus == 410)
-    return "the audio file was not found on the server (HTTP " + std::to_string(facts.httpStatus ? facts.httpStatus : 404) + ")";
+    return "the audio file was not found on the server (HTTP " +
+           std::to_string(facts.httpStatus ? facts.httpStatus : 404) + ")";
   if (facts.tlsRefusal != 0) return "the server's certificate is not trusted: " + describeRefusal(facts.tlsRefusal);
-  if (facts.httpStatus >= 400) return "the server answered HTTP " + std::to_string(facts.httpStatus) + " (" + message + ")";
+  if (facts.httpStatus >= 400)
+    return "the server answered HTTP " + std::to_string(facts.httpStatus) + " (" + message + ")";
   if (facts.fromHttpSource && facts.httpStatus == 0) return {};
   if (facts.fromHttpSource) return "the transfer from the server broke off (" + message + ")";
   if (error != nullptr && (error->domain == GST_STREAM_ERROR ||
                            (error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN)))
     return "the data is not audio that can be played (" + message + ")";
-  if (error != nullptr && error->domain == GST_RESOURCE_ERROR) return "the audio file could not be read (" + message + ")";
+  if (error != nullptr && error->domain == GST_RESOURCE_ERROR)
+    return "the audio file could not be read (" + message + ")";
   return "playback failed (" + message + (facts.debug.empty() ? "" : "; " + std::string(facts.debug)) + ")";
 }
 

@@ -15,10 +15,10 @@ namespace sonavel::desktop {
 struct FailureFacts {
   const GError* error = nullptr;
   std::string_view debug;
-  bool fromHttpSource = false;  // posted by souphttpsrc
-  unsigned httpStatus = 0;      // of the last answer, 0: none
-  unsigned transportStatus = 0; // libsoup 2's status of a transfer that got no answer (1-99), 0: none
-  unsigned tlsRefusal = 0;      // GTlsCertificateFlags of a refused certificate, 0: none
+  bool fromHttpSource = false;   // posted by souphttpsrc
+  unsigned httpStatus = 0;       // of the last answer, 0: none
+  unsigned transportStatus = 0;  // libsoup 2's status of a transfer that got no answer (1-99), 0: none
+  unsigned tlsRefusal = 0;       // GTlsCertificateFlags of a refused certificate, 0: none
 };
 
 // The reason, or empty when only another connection attempt can tell (no answer, no refusal).

@@ -113,7 +113,7 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
     std::string uri;
     std::string host;
     std::uint16_t port;
-    CombinedTlsDatabase* trust;  // owned reference, may be null
+    CombinedTlsDatabase* trust;                // owned reference, may be null
     std::atomic<unsigned> httpStatus{0};       // of the last HTTP answer, 0: none
     std::atomic<unsigned> transportStatus{0};  // libsoup 2's status of the last transfer without one
     std::atomic<bool> failing{false};
@@ -220,8 +220,8 @@ void GstMediaEngine::prepare() {
   GError* fileError = nullptr;
   fileTrust_ = g_tls_file_database_new(options_.caFile->c_str(), &fileError);
   if (fileTrust_ == nullptr)
-    trustError_ = "the CA file " + options_.caFile->string() + " cannot be used: " +
-                  (fileError != nullptr ? fileError->message : "unknown error");
+    trustError_ = "the CA file " + options_.caFile->string() +
+                  " cannot be used: " + (fileError != nullptr ? fileError->message : "unknown error");
   g_clear_error(&fileError);
 }
 
@@ -255,9 +255,7 @@ GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* messag
       post(context->engine, context->generation, Report{Report::Kind::Buffering, percent, {}});
       break;
     }
-    case GST_MESSAGE_EOS:
-      post(context->engine, context->generation, Report{Report::Kind::Ended, 0, {}});
-      break;
+    case GST_MESSAGE_EOS: post(context->engine, context->generation, Report{Report::Kind::Ended, 0, {}}); break;
     case GST_MESSAGE_ELEMENT: {
       // souphttpsrc's account of each answer. Under libsoup 2 a transfer that got no answer
       // carries a transport status below 100 in the same field (2 cannot resolve, 4 cannot
@@ -286,8 +284,7 @@ GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* messag
       // The first error tells what went wrong; the ones that follow are its consequences.
       if (!context->failing.exchange(true)) reportError(*context, message);
       break;
-    default:
-      break;
+    default: break;
   }
   // Nothing reads the bus's queue: every message is dealt with here. A dropped message is the
   // handler's to free; each one holds its source, so a leaked one keeps the whole pipeline alive.
@@ -302,8 +299,9 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
   FailureFacts facts;
   facts.error = error;
   facts.debug = debug != nullptr ? debug : "";
-  GstElementFactory* factory =
-      GST_IS_ELEMENT(GST_MESSAGE_SRC(message)) ? gst_element_get_factory(GST_ELEMENT(GST_MESSAGE_SRC(message))) : nullptr;
+  GstElementFactory* factory = GST_IS_ELEMENT(GST_MESSAGE_SRC(message))
+                                   ? gst_element_get_factory(GST_ELEMENT(GST_MESSAGE_SRC(message)))
+                                   : nullptr;
   facts.fromHttpSource = factory != nullptr && std::string_view(GST_OBJECT_NAME(factory)) == "souphttpsrc";
   facts.httpStatus = context.httpStatus.load();
   facts.transportStatus = context.transportStatus.load();
@@ -343,7 +341,9 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
 
 void GstMediaEngine::onSourceSetup(GstElement* /*playbin*/, GstElement* source, gpointer data) {
   GObjectClass* sourceClass = G_OBJECT_GET_CLASS(source);
-  auto has = [sourceClass](const char* property) { return g_object_class_find_property(sourceClass, property) != nullptr; };
+  auto has = [sourceClass](const char* property) {
+    return g_object_class_find_property(sourceClass, property) != nullptr;
+  };
   if (has("ssl-strict")) g_object_set(source, "ssl-strict", TRUE, nullptr);  // never anything else
   // libsoup would follow a redirect from https to plain http; the engine follows redirects itself.
   if (has("automatic-redirect")) g_object_set(source, "automatic-redirect", FALSE, nullptr);
@@ -384,8 +384,8 @@ void GstMediaEngine::load(const platform::Uri& source) {
     if (playbin == nullptr || tempo == nullptr)
       reason += "GStreamer's playbin or scaletempo element is missing";
     else
-      reason += "the audio sink \"" + options_.audioSink + "\" cannot be made: " +
-                (sinkError != nullptr ? sinkError->message : "unknown error");
+      reason += "the audio sink \"" + options_.audioSink +
+                "\" cannot be made: " + (sinkError != nullptr ? sinkError->message : "unknown error");
     g_clear_error(&sinkError);
     for (GstElement* element : {playbin, tempo, sink})
       if (element != nullptr) gst_object_unref(gst_object_ref_sink(element));
@@ -399,8 +399,9 @@ void GstMediaEngine::load(const platform::Uri& source) {
 
   CombinedTlsDatabase* trust = makeCombinedDatabase(systemTrust_, fileTrust_);
   if (trust != nullptr)
-    g_signal_connect_data(pipeline_, "source-setup", G_CALLBACK(onSourceSetup), g_object_ref(trust),
-                          [](gpointer data, GClosure*) { g_object_unref(data); }, static_cast<GConnectFlags>(0));
+    g_signal_connect_data(
+        pipeline_, "source-setup", G_CALLBACK(onSourceSetup), g_object_ref(trust),
+        [](gpointer data, GClosure*) { g_object_unref(data); }, static_cast<GConnectFlags>(0));
   else
     g_signal_connect(pipeline_, "source-setup", G_CALLBACK(onSourceSetup), nullptr);
 
@@ -434,7 +435,8 @@ void GstMediaEngine::watch(std::uint64_t generation) {
   const auto now = Clock::now();
   if (!prerolled_) {
     if (now - openedAt_ >= kLoadDeadline) {
-      onFailed("the server sent no playable audio within " + std::to_string(kLoadDeadline.count()) + " s (" + uri_ + ")");
+      onFailed("the server sent no playable audio within " + std::to_string(kLoadDeadline.count()) + " s (" + uri_ +
+               ")");
       return;
     }
   } else if (wantPlaying_ && !ended_) {
@@ -443,7 +445,8 @@ void GstMediaEngine::watch(std::uint64_t generation) {
       progressPosition_ = reached;
       progressAt_ = now;
     } else if (now - progressAt_ >= kStallDeadline) {
-      onFailed("the stream stalled: no audio arrived for " + std::to_string(kStallDeadline.count()) + " s (" + uri_ + ")");
+      onFailed("the stream stalled: no audio arrived for " + std::to_string(kStallDeadline.count()) + " s (" + uri_ +
+               ")");
       return;
     }
   } else {
@@ -482,25 +485,15 @@ void GstMediaEngine::close() { teardown(); }
 void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
   if (generation != generation_ || (pipeline_ == nullptr && report.kind != Report::Kind::Failed)) return;
   switch (report.kind) {
-    case Report::Kind::Prerolled:
-      onPrerolled();
-      break;
-    case Report::Kind::Buffering:
-      onBuffering(report.percent);
-      break;
+    case Report::Kind::Prerolled: onPrerolled(); break;
+    case Report::Kind::Buffering: onBuffering(report.percent); break;
     case Report::Kind::Ended:
       ended_ = true;
       if (listener_ != nullptr) listener_->engineEnded();
       break;
-    case Report::Kind::Answered:
-      onAnswered();
-      break;
-    case Report::Kind::Redirected:
-      onRedirected(report.reason);
-      break;
-    case Report::Kind::Failed:
-      onFailed(report.reason);
-      break;
+    case Report::Kind::Answered: onAnswered(); break;
+    case Report::Kind::Redirected: onRedirected(report.reason); break;
+    case Report::Kind::Failed: onFailed(report.reason); break;
   }
 }
 

@@ -71,14 +71,11 @@ struct PlayerState {
 // stopped.
 QString statusName(p::MediaPlaybackStatus status) {
   switch (status) {
-    case p::MediaPlaybackStatus::Playing:
-      return QStringLiteral("Playing");
+    case p::MediaPlaybackStatus::Playing: return QStringLiteral("Playing");
     case p::MediaPlaybackStatus::Paused:
-    case p::MediaPlaybackStatus::Changing:
-      return QStringLiteral("Paused");
+    case p::MediaPlaybackStatus::Changing: return QStringLiteral("Paused");
     case p::MediaPlaybackStatus::Closed:
-    case p::MediaPlaybackStatus::Stopped:
-      break;
+    case p::MediaPlaybackStatus::Stopped: break;
   }
   return QStringLiteral("Stopped");
 }
@@ -324,20 +321,11 @@ void MprisObject::apply(const PlayerState& next) {
 void MprisObject::press(p::SystemMediaTransportControlsButton button) {
   bool enabled = false;
   switch (button) {
-    case p::SystemMediaTransportControlsButton::Play:
-      enabled = state_.canPlay;
-      break;
-    case p::SystemMediaTransportControlsButton::Pause:
-      enabled = state_.canPause;
-      break;
-    case p::SystemMediaTransportControlsButton::Next:
-      enabled = state_.canNext;
-      break;
-    case p::SystemMediaTransportControlsButton::Previous:
-      enabled = state_.canPrevious;
-      break;
-    default:
-      break;
+    case p::SystemMediaTransportControlsButton::Play: enabled = state_.canPlay; break;
+    case p::SystemMediaTransportControlsButton::Pause: enabled = state_.canPause; break;
+    case p::SystemMediaTransportControlsButton::Next: enabled = state_.canNext; break;
+    case p::SystemMediaTransportControlsButton::Previous: enabled = state_.canPrevious; break;
+    default: break;
   }
   if (!enabled) return;
   // An exception must not unwind through the Qt event loop of the bus thread.

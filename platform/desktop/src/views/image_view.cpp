@@ -96,17 +96,10 @@ class PictureView final : public QWidget {
     const QSize natural = reader.size();
     std::optional<Qt::AspectRatioMode> mode;
     switch (stretch_) {
-      case p::Stretch::None:
-        break;
-      case p::Stretch::Fill:
-        mode = Qt::IgnoreAspectRatio;
-        break;
-      case p::Stretch::Uniform:
-        mode = Qt::KeepAspectRatio;
-        break;
-      case p::Stretch::UniformToFill:
-        mode = Qt::KeepAspectRatioByExpanding;
-        break;
+      case p::Stretch::None: break;
+      case p::Stretch::Fill: mode = Qt::IgnoreAspectRatio; break;
+      case p::Stretch::Uniform: mode = Qt::KeepAspectRatio; break;
+      case p::Stretch::UniformToFill: mode = Qt::KeepAspectRatioByExpanding; break;
     }
     QImage fitted;
     if (mode && natural.isValid()) {

@@ -16,30 +16,16 @@ namespace {
 Qt::Alignment alignmentOf(const p::FrameworkElement& element) {
   Qt::Alignment flags;
   switch (element.HorizontalAlignment()) {
-    case p::HorizontalAlignment::Left:
-      flags |= Qt::AlignLeft;
-      break;
-    case p::HorizontalAlignment::Center:
-      flags |= Qt::AlignHCenter;
-      break;
-    case p::HorizontalAlignment::Right:
-      flags |= Qt::AlignRight;
-      break;
-    case p::HorizontalAlignment::Stretch:
-      break;
+    case p::HorizontalAlignment::Left: flags |= Qt::AlignLeft; break;
+    case p::HorizontalAlignment::Center: flags |= Qt::AlignHCenter; break;
+    case p::HorizontalAlignment::Right: flags |= Qt::AlignRight; break;
+    case p::HorizontalAlignment::Stretch: break;
   }
   switch (element.VerticalAlignment()) {
-    case p::VerticalAlignment::Top:
-      flags |= Qt::AlignTop;
-      break;
-    case p::VerticalAlignment::Center:
-      flags |= Qt::AlignVCenter;
-      break;
-    case p::VerticalAlignment::Bottom:
-      flags |= Qt::AlignBottom;
-      break;
-    case p::VerticalAlignment::Stretch:
-      break;
+    case p::VerticalAlignment::Top: flags |= Qt::AlignTop; break;
+    case p::VerticalAlignment::Center: flags |= Qt::AlignVCenter; break;
+    case p::VerticalAlignment::Bottom: flags |= Qt::AlignBottom; break;
+    case p::VerticalAlignment::Stretch: break;
   }
   return flags;
 }
@@ -89,7 +75,8 @@ void View::startFade(double target, p::Milliseconds length) {
   fadeTimer_ = new QTimer(host_);
   fadeTimer_->setTimerType(Qt::CoarseTimer);
   // ~30 fps for a short fade; a long one ticks about once per drawn level (30 s: every 234 ms).
-  fadeTimer_->setInterval(length.count() <= 1000 ? 33 : static_cast<int>(std::max<std::int64_t>(66, length.count() / 128)));
+  fadeTimer_->setInterval(length.count() <= 1000 ? 33
+                                                 : static_cast<int>(std::max<std::int64_t>(66, length.count() / 128)));
   QObject::connect(fadeTimer_, &QTimer::timeout, fadeTimer_, [this] { fadeStep(); });
   fadeTimer_->start();
 }

@@ -21,8 +21,8 @@
 
 #include "qt_renderer.hpp"
 #include "sonavel/platform/async.hpp"
-#include "sonavel/platform/elements.hpp"
 #include "sonavel/platform/dispatcher.hpp"
+#include "sonavel/platform/elements.hpp"
 
 class QGridLayout;
 

@@ -154,15 +154,10 @@ class AsyncCompleter final {
   IAsyncOperation<T> operation() const { return IAsyncOperation<T>(core_->state); }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  bool complete(U value) const {
+  requires(!std::is_void_v<U>) bool complete(U value) const {
     return core_->state->finish(detail::Stored<T>(std::move(value)), nullptr);
   }
-  bool complete() const
-    requires std::is_void_v<T>
-  {
-    return core_->state->finish(std::monostate{}, nullptr);
-  }
+  bool complete() const requires std::is_void_v<T> { return core_->state->finish(std::monostate{}, nullptr); }
   bool fail(std::exception_ptr error) const { return core_->state->finish(std::nullopt, std::move(error)); }
 
  private:

@@ -25,8 +25,8 @@ class Handler final {
  public:
   // A handler from any callable; it equals only its own copies.
   template <class F>
-    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Handler>)
-  Handler(F function)  // NOLINT(google-explicit-constructor): handlers read like the platform's
+  requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Handler>)
+      Handler(F function)  // NOLINT(google-explicit-constructor): handlers read like the platform's
       : call_(std::move(function)), key_(std::make_shared<Key>()) {}
 
   // A handler that calls `method` on `object`; it equals every handler of the same pair.

@@ -16,7 +16,14 @@
 
 namespace sonavel::platform {
 
-enum class MediaElementState : std::int32_t { Closed = 0, Opening = 1, Buffering = 2, Playing = 3, Paused = 4, Stopped = 5 };
+enum class MediaElementState : std::int32_t {
+  Closed = 0,
+  Opening = 1,
+  Buffering = 2,
+  Playing = 3,
+  Paused = 4,
+  Stopped = 5
+};
 
 struct ExceptionRoutedEventArgs {
   std::string ErrorMessage;

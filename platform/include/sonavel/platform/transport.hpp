@@ -15,7 +15,16 @@
 namespace sonavel::platform {
 
 enum class SystemMediaTransportControlsButton : std::int32_t {
-  Play = 0, Pause = 1, Stop = 2, Record = 3, FastForward = 4, Rewind = 5, Next = 6, Previous = 7, ChannelUp = 8, ChannelDown = 9
+  Play = 0,
+  Pause = 1,
+  Stop = 2,
+  Record = 3,
+  FastForward = 4,
+  Rewind = 5,
+  Next = 6,
+  Previous = 7,
+  ChannelUp = 8,
+  ChannelDown = 9
 };
 enum class MediaPlaybackStatus : std::int32_t { Closed = 0, Changing = 1, Stopped = 2, Playing = 3, Paused = 4 };
 enum class MediaPlaybackType : std::int32_t { Unknown = 0, Music = 1, Video = 2, Image = 3 };
