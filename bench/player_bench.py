@@ -70,7 +70,8 @@ def main():
         bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
                              check=True, capture_output=True, text=True).stdout.split()
         read_fd, write_fd = os.pipe()
-        start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        # -noreset: a reset as the killed player leaves can hang the next start (see tests/e2e/session.py).
+        start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
               pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         display = ":" + os.fdopen(read_fd).readline().strip()
