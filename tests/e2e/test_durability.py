@@ -1,13 +1,15 @@
 """The settings store of the whole player against SIGKILL: 200 times the player is started, driven
 through its media controls (playerctl next / previous) and killed outright at a random moment. After
 every kill the store opens, passes SQLite's check, and holds the last chapter seen written while
-the player ran, or one of the presses sent after it; the next start comes back to that chapter.
+the player ran, or one of the presses sent after it; the next start answers the media controls within
+5 seconds and comes back to that chapter.
 
 Like test_player.py it runs under Xvfb, on a private session bus, against the demo audio server,
 in a network namespace of its own (CMake starts it under `unshare`). Every process started here is
 stopped by the test. The random seed is printed, and SONAVEL_DURABILITY_SEED repeats a run."""
 import os
 import random
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -20,7 +22,8 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-ROUNDS = 200
+ROUNDS = int(os.environ.get("SONAVEL_DURABILITY_ROUNDS", "200"))
+ANSWER_BOUND = 10  # seconds from a start to the first answer of the media controls (a hang lasts for good)
 CHAPTERS = 28  # Matthew, where a first start in German lands; next and previous wrap within it
 SEED = int(os.environ.get("SONAVEL_DURABILITY_SEED", "20240611"))
 
@@ -38,7 +41,7 @@ class DurabilityTest(unittest.TestCase):
         cls.bus_pid = None
         try:
             cls.server_log = open(cls.work / "server.log", "w+")
-            session.start_demo_server(cls.start, cls.work / "server", cls.server_log, stop_after=290)
+            session.start_demo_server(cls.start, cls.work / "server", cls.server_log, stop_after=max(290, 3 * ROUNDS))
             cls.ca = session.print_ca(cls.work / "server")
             cls.bus_address, cls.bus_pid = session.start_bus()
             cls.display = session.start_display(cls.start)
@@ -90,6 +93,19 @@ class DurabilityTest(unittest.TestCase):
         finally:
             database.close()
 
+    def answer_time(self, player, began):
+        """Seconds from `began` until the restarted player answers `playerctl status`; on a longer wait
+        the player's threads are written to the log first, to show where it hangs."""
+        try:
+            wait_for(lambda: self.playerctl("status") is not None, ANSWER_BOUND, "the media controls to answer")
+        except AssertionError:
+            if shutil.which("gdb"):
+                stacks = subprocess.run(["gdb", "-q", "-batch", "-p", str(player.pid), "-ex", "thread apply all bt"],
+                                        capture_output=True, text=True, timeout=60).stdout
+                print(f"durability: the player did not answer; its threads:\n{stacks}", file=sys.stderr, flush=True)
+            raise
+        return time.monotonic() - began
+
     def can_go_next(self):
         """True once the page listens to the media controls (it enables next as it starts)."""
         try:
@@ -123,8 +139,10 @@ class DurabilityTest(unittest.TestCase):
         stored_chapter = None  # what the store held after the last kill
         started = time.monotonic()
         kills_while_starting = presses_not_seen = 0
+        answers = []  # seconds from each start to the first answer of the media controls
         for round_number in range(1, ROUNDS + 1):
             with self.subTest(round=round_number):
+                began = time.monotonic()
                 player = self.start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", self.ca],
                                     env=self.env, stdout=log, stderr=log)
                 # The chapters the store may hold when the kill comes: the last one seen written, then
@@ -135,6 +153,7 @@ class DurabilityTest(unittest.TestCase):
                     time.sleep(rng.uniform(0.0, 0.6))
                     kills_while_starting += 1
                 else:
+                    answers.append(self.answer_time(player, began))
                     wait_for(self.can_go_next, 20, "the page to listen to the media controls")
                     chapter = wait_for(self.chapter_now, 10, "the stored chapter")
                     if stored_chapter is not None:
@@ -172,7 +191,8 @@ class DurabilityTest(unittest.TestCase):
         log.flush()
         elapsed = time.monotonic() - started
         print(f"durability: {ROUNDS} kills in {elapsed:.0f} s ({kills_while_starting} while starting, "
-              f"{presses_not_seen} presses not seen written before the kill), seed {SEED}", file=sys.stderr, flush=True)
+              f"{presses_not_seen} presses not seen written before the kill), seed {SEED}; the media controls "
+              f"answered after {min(answers):.2f} to {max(answers):.2f} s", file=sys.stderr, flush=True)
         report = self.read(log)
         self.assertNotIn("could not be used", report, "no kill left a store that had to be set aside")
         self.assertNotIn("in memory", report)

@@ -59,10 +59,15 @@ def start_bus():
 
 def start_display(start, wrapper=()):
     """Xvfb on a free display, started through the caller's `start` (so that the caller stops it);
-    `wrapper` goes before the command, e.g. ("timeout", "290")."""
+    `wrapper` goes before the command, e.g. ("timeout", "290").
+
+    With -noreset: by default Xvfb resets itself whenever its last client goes, as each killed player
+    here is, and a reset re-creates its socket in /tmp/.X11-unix when that file was replaced (by an X
+    server of another network namespace on the same display number); the next client accepted then
+    lands on a descriptor Xvfb no longer polls, and hangs in its connection for good."""
     read_fd, write_fd = os.pipe()
-    start([*wrapper, "Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    start([*wrapper, "Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+           "-noreset"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     os.close(write_fd)
     with os.fdopen(read_fd) as display:
         return ":" + display.readline().strip()

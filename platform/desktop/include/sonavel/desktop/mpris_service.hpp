@@ -18,7 +18,8 @@ struct MprisOptions {
   // the service, which is the UI thread. None: Raise does nothing.
   std::function<void()> raise;
   // The bus to join, as a D-Bus address ("unix:path=/run/user/1000/bus"). Empty: the user's
-  // session bus, found as libdbus finds it (DBUS_SESSION_BUS_ADDRESS first).
+  // session bus, named by DBUS_SESSION_BUS_ADDRESS or else found at $XDG_RUNTIME_DIR/bus; a bus of
+  // its own is never started.
   std::string busAddress;
 };
 
@@ -33,7 +34,8 @@ struct MprisOptions {
 // signalled (MPRIS asks clients to read it): each read asks the model on the UI thread.
 //
 // Without a session bus the service logs one line on stderr and does nothing else; the program
-// goes on without system media controls.
+// goes on without system media controls. When none was found, DBUS_SESSION_BUS_ADDRESS is set to
+// an address that names no bus, so that nothing else in the process starts one either.
 class MprisService final : public platform::TransportControlsSink {
  public:
   // Connects and registers before returning (a local socket, so this is quick). Must be called on
