@@ -10,7 +10,6 @@ import re
 import signal
 import sqlite3
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -19,17 +18,10 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-SOURCE = Path(os.environ["SONAVEL_SOURCE_DIR"])
 
 
 def wait_for(predicate, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
+    return session.wait_for(predicate, seconds, what, step=0.05)
 
 
 def changes(items):
@@ -47,12 +39,8 @@ class LoadTest(unittest.TestCase):
         cls.work = Path(tempfile.mkdtemp(prefix="sonavel-loads-"))
         cls.processes = []
         cls.server_log = open(cls.work / "server.log", "w+")
-        cls.start([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--port", "81",
-                   "--data-dir", str(cls.work / "server"), "--stop-after", "280"], stderr=cls.server_log)
-        wait_for(lambda: "listening on https://127.0.0.1:81/" in cls.read(cls.server_log), 20, "the demo server")
-        cls.ca = subprocess.run([sys.executable, str(SOURCE / "tools/demo-audio-server"), "--print-ca", "--data-dir",
-                                 str(cls.work / "server")], check=True, capture_output=True, text=True,
-                                timeout=30).stdout.strip()
+        session.start_demo_server(cls.start, cls.work / "server", cls.server_log)
+        cls.ca = session.print_ca(cls.work / "server")
         cls.bus_address, cls.bus_pid = session.start_bus()
         cls.display = session.start_display(cls.start)
         cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
