@@ -4,6 +4,7 @@
 #include "sonavel/desktop/gst_media_engine.hpp"
 
 #include <gio/gio.h>
+#include <gst/audio/gstaudiodecoder.h>
 #include <gst/gst.h>
 #include <malloc.h>
 
@@ -43,12 +44,12 @@ constexpr unsigned kHttpTimeoutSeconds = 10;
 // then resets souphttpsrc's timeout every time): a source that has not loaded after kLoadDeadline,
 // or that plays no further for kStallDeadline while it should be playing, is reported as failed, so
 // that the user hears of a server that stops sending within about 15 s. Checked every kWatchInterval
-// while loading; once loaded, every fifth of kStallDeadline (a stall is then reported at most that
-// much later), so that a playing chapter wakes the UI thread once in a few seconds, not every second.
+// while loading; once loaded, every half of kStallDeadline (a stall is then reported at most that
+// much later), so that a playing chapter wakes the UI thread once in five seconds, not every second.
 constexpr std::chrono::seconds kLoadDeadline{15};
 constexpr std::chrono::seconds kStallDeadline{10};
 constexpr Milliseconds kWatchInterval{1000};
-constexpr Milliseconds kLoadedWatchInterval = std::chrono::duration_cast<Milliseconds>(kStallDeadline) / 5;
+constexpr Milliseconds kLoadedWatchInterval = std::chrono::duration_cast<Milliseconds>(kStallDeadline) / 2;
 
 // The plugins an MP3 chapter's pipeline is built from (source, type finding, tags, parsing, decoding
 // and the filters), loaded ahead of the first chapter; a missing one is skipped. The sink's plugin
@@ -59,6 +60,13 @@ constexpr const char* kPipelinePlugins[] = {"playback",      "coreelements", "so
 
 // Redirects followed for one opened source before it is reported as failed.
 constexpr int kMaxRedirects = 5;
+
+// The decoder hands on its sound in blocks of at least this length instead of one MP3 frame (26 ms)
+// at a time. Each block crosses the pipeline's two queues and waits once on the clock at the sink,
+// so that eight frames to a block wake the streaming threads that much less often while a
+// chapter plays; a start, a seek or a speed step waits for one block to be decoded, about a
+// millisecond.
+constexpr GstClockTimeDiff kDecodedBlock = 200 * GST_MSECOND;
 
 struct Report {
   enum class Kind { Prerolled, Buffering, Ended, Answered, Redirected, Failed } kind;
@@ -123,6 +131,7 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
 
   static GstBusSyncReply onBusMessage(GstBus* bus, GstMessage* message, gpointer data);
   static void onSourceSetup(GstElement* playbin, GstElement* source, gpointer data);
+  static void onElementSetup(GstElement* playbin, GstElement* element, gpointer data);
   static void reportError(BusContext& context, GstMessage* message);
   static void post(std::weak_ptr<GstMediaEngine> engine, std::uint64_t generation, Report report);
 
@@ -352,6 +361,10 @@ void GstMediaEngine::onSourceSetup(GstElement* /*playbin*/, GstElement* source, 
   if (has("timeout")) g_object_set(source, "timeout", kHttpTimeoutSeconds, nullptr);
 }
 
+void GstMediaEngine::onElementSetup(GstElement* /*playbin*/, GstElement* element, gpointer /*data*/) {
+  if (GST_IS_AUDIO_DECODER(element)) g_object_set(element, "min-latency", kDecodedBlock, nullptr);
+}
+
 void GstMediaEngine::failSoon(std::string reason) {
   post(weak_from_this(), generation_, Report{Report::Kind::Failed, 0, std::move(reason)});
 }
@@ -396,6 +409,7 @@ void GstMediaEngine::load(const platform::Uri& source) {
   pipeline_ = GST_ELEMENT(gst_object_ref_sink(playbin));
   g_object_set(pipeline_, "uri", uri.c_str(), "audio-sink", sink, "audio-filter", tempo, "volume", volume_, nullptr);
   gst_util_set_object_arg(G_OBJECT(pipeline_), "flags", "audio+soft-volume");
+  g_signal_connect(pipeline_, "element-setup", G_CALLBACK(onElementSetup), nullptr);
 
   CombinedTlsDatabase* trust = makeCombinedDatabase(systemTrust_, fileTrust_);
   if (trust != nullptr)
