@@ -691,9 +691,36 @@ TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
   EXPECT_GT(opacity, 0.0);
   EXPECT_LT(opacity, 0.1);
   EXPECT_GE(paints.count, 1);
-  // One second of a 30 s fade moves the alpha by about 8 of 255 levels: a frame for each, not one
-  // for every tick of the fade's timer (15 a second) or of the screen (60).
-  EXPECT_LE(paints.count, 12);
+  // One second of a 30 s fade moves the alpha by about 8 of 255 levels, in a step or two, not a
+  // frame for every level or for every tick of the screen (60).
+  EXPECT_LE(paints.count, 3);
+  slides.enter->Stop();
+}
+
+TEST_F(QtPresenterTest, ALongFadeStepsInTheWindowsOtherRepaints) {
+  QtDispatcher dispatcher;
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
+  p::Package::Current().addResource("images/red.png", pngBytes(Qt::red, QSize(640, 480)));
+  SlideshowPage slides(30'000ms, 200ms);
+  auto caption = text("Genesis 1");
+  static_cast<p::Grid&>(*slides.page->Content()).Children().Append(caption);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
+  show(slides.page);
+  slides.exit->Begin();
+  ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
+  PaintCounter paints(presenter.widgetFor(*slides.image));
+
+  slides.enter->Begin();
+  pumpFor(200ms);
+  ASSERT_EQ(presenter.renderedOpacity(*slides.image), 0.0) << "a step sooner than the fade's interval";
+  // The caption changes: the window repaints, and the fade's step comes along in that one pass.
+  caption->Text("Genesis 2");
+  pumpFor(20ms);
+  EXPECT_GT(presenter.renderedOpacity(*slides.image), 0.0);
+  EXPECT_EQ(paints.count, 1);
+  // The fade's own next step is a whole interval after that shared one.
+  pumpFor(300ms);
+  EXPECT_EQ(paints.count, 1);
   slides.enter->Stop();
 }
 

@@ -52,11 +52,11 @@ class TransportBackdrop final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(textBacking());
-    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    backing_.paint(painter, *this);
   }
+
+ private:
+  RoundedBacking backing_;
 };
 
 // The media element's own transport bar: play/pause, elapsed time, a seek bar, the length and the

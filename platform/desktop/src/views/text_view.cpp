@@ -28,16 +28,14 @@ class TextLabel final : public QLabel {
   void paintEvent(QPaintEvent* event) override {
     if (backed_) {
       QPainter painter(this);
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(textBacking());
-      painter.drawRoundedRect(QRectF(rect()), 10, 10);
+      backing_.paint(painter, *this);
     }
     QLabel::paintEvent(event);
   }
 
  private:
   bool backed_;
+  RoundedBacking backing_;
 };
 
 class TextView final : public View {

@@ -4,8 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
+#include <QPainter>
 #include <algorithm>
 #include <cstdint>
 
@@ -30,7 +32,40 @@ Qt::Alignment alignmentOf(const p::FrameworkElement& element) {
   return flags;
 }
 
+// Calls `repainting` as a window is about to repaint (Qt gathers every widget's update() into one
+// UpdateRequest to the window), so that what it changes is drawn in that same pass.
+class WindowRepaints final : public QObject {
+ public:
+  explicit WindowRepaints(std::function<void()> repainting) : repainting_(std::move(repainting)) {}
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) repainting_();
+    return false;
+  }
+
+ private:
+  std::function<void()> repainting_;
+};
+
 }  // namespace
+
+void RoundedBacking::paint(QPainter& painter, const QWidget& widget) {
+  const qreal ratio = widget.devicePixelRatioF();
+  const QSize size = (QSizeF(widget.size()) * ratio).toSize();
+  if (size.isEmpty()) return;
+  if (pixmap_.size() != size || pixmap_.devicePixelRatio() != ratio) {
+    pixmap_ = QPixmap(size);
+    pixmap_.setDevicePixelRatio(ratio);
+    pixmap_.fill(Qt::transparent);
+    QPainter drawing(&pixmap_);
+    drawing.setRenderHint(QPainter::Antialiasing);
+    drawing.setPen(Qt::NoPen);
+    drawing.setBrush(textBacking());
+    drawing.drawRoundedRect(QRectF(widget.rect()), 10, 10);
+  }
+  painter.drawPixmap(0, 0, pixmap_);
+}
 
 View::~View() {
   stopFade();
@@ -74,11 +109,18 @@ void View::startFade(double target, p::Milliseconds length) {
   fadeClock_.start();
   fadeTimer_ = new QTimer(host_);
   fadeTimer_->setTimerType(Qt::CoarseTimer);
-  // ~30 fps for a short fade; a long one ticks about once per drawn level (30 s: every 234 ms).
-  fadeTimer_->setInterval(length.count() <= 1000 ? 33
-                                                 : static_cast<int>(std::max<std::int64_t>(66, length.count() / 128)));
+  // A 30 s fade steps at least every 600 ms, by at most 5 of 255 levels, which the eye takes for a
+  // smooth change; while a chapter plays, its time shown once a second brings a step in between.
+  fadeTimer_->setInterval(static_cast<int>(std::clamp<std::int64_t>(length.count() / 50, 33, 600)));
   QObject::connect(fadeTimer_, &QTimer::timeout, fadeTimer_, [this] { fadeStep(); });
   fadeTimer_->start();
+  fadeWindow_ = host_->window();
+  fadeFollower_ = std::make_unique<WindowRepaints>([this] {
+    if (fadeTimer_ == nullptr) return;
+    fadeStep();
+    if (fadeTimer_ != nullptr) fadeTimer_->start();  // the next step a whole interval from this one
+  });
+  fadeWindow_->installEventFilter(fadeFollower_.get());
 }
 
 void View::finishFade() {
@@ -193,6 +235,9 @@ void View::stopFade() {
   fadeTimer_->stop();
   fadeTimer_->deleteLater();
   fadeTimer_ = nullptr;
+  if (fadeWindow_ != nullptr) fadeWindow_->removeEventFilter(fadeFollower_.get());
+  // Not deleted here: a step may come from inside the follower's own filter.
+  if (fadeFollower_ != nullptr) fadeFollower_.release()->deleteLater();
 }
 
 }  // namespace sonavel::desktop::detail

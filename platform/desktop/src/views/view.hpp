@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "sonavel/platform/elements.hpp"
 
 class QGridLayout;
+class QPainter;
 
 namespace sonavel::desktop::detail {
 
@@ -37,6 +39,17 @@ inline QString qtText(const std::string& text) { return QString::fromStdString(t
 // What the page's light texts are drawn on: black at 62 %, dark enough under white text for a
 // contrast of 6:1 even over a white picture.
 inline QColor textBacking() { return QColor(0, 0, 0, 158); }
+
+// That backing as a rounded rectangle filling a widget. It is drawn once per size and then copied:
+// Qt spreads an antialiased fill of that size over its thread pool on every paint, which each step
+// of a fade would pay for every text and the transport bar that lie over the picture.
+class RoundedBacking {
+ public:
+  void paint(QPainter& painter, const QWidget& widget);
+
+ private:
+  QPixmap pixmap_;
+};
 
 // Runs user input into the elements; an exception from the page's handlers must not unwind
 // through the Qt event loop, so it is reported like one escaping an asynchronous method.
@@ -71,8 +84,10 @@ class View {
 
   double renderedOpacity() const;
 
-  // Fades the element from its present state to `target` (0 or 1) over `length`. The update rate
-  // is capped: the change over a frame is far below what the eye sees on a long fade.
+  // Fades the element from its present state to `target` (0 or 1) over `length`, in at least 50
+  // steps (at most 30 a second). A step also comes whenever the window repaints for something
+  // else (the transport bar's time), so that the fade's steps share those repaints and wake the
+  // UI thread only in between.
   void startFade(double target, p::Milliseconds length);
 
   // Ends a running fade at its target.
@@ -131,6 +146,8 @@ class View {
   long long fadeLength_ = 0;
   QElapsedTimer fadeClock_;
   QPointer<QTimer> fadeTimer_;
+  QPointer<QWidget> fadeWindow_;           // whose repaints the fade's steps ride along with
+  std::unique_ptr<QObject> fadeFollower_;  // watches that window for its repaints
 };
 
 }  // namespace sonavel::desktop::detail
