@@ -1,6 +1,7 @@
 // Building an edition record: one per list rebuild on the player page and one English record per
-// chapter address. Compares the first record of each key in a process and the warm records with a
-// plain copy of the record's bytes, and counts the heap allocations of each build.
+// chapter address. Compares the first record of each key in a process with the same copy of a
+// record's bytes from memory, the warm records with a copy from the cache, and counts the heap
+// allocations of each build.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -31,15 +32,24 @@ namespace {
 using tirsel::bible_Language;
 using Record = bible_Language::bible_Language_Class;
 
+// Pushes the records' blocks out of the caches, so that a loop over every key reads each one from
+// memory, as a key's first record in a running player does.
+void evictCaches() {
+  static std::vector<unsigned char> sweep(64u << 20);
+  for (std::size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<unsigned char>(sweep[i] + 1);
+  benchmark::DoNotOptimize(sweep.data());
+  benchmark::ClobberMemory();
+}
+
 // The first record of each key in this process, then the second: one iteration per catalogue key,
-// so that both read a record that is not in the cache (the warm loops below build one key over and
-// over).
+// each read from memory (the warm loops below build one key over and over, from the cache).
 void recordOfEachKey(benchmark::State& state) {
   static constexpr tirsel::Text keys[] = {
 #define TIRSEL_KEY(field, key) bible_Language::field,
 #include "tirsel/catalogue_keys.def"
 #undef TIRSEL_KEY
   };
+  evictCaches();
   std::size_t next = 0;
   const long before = allocations.load();
   for (auto _ : state) {
@@ -82,6 +92,22 @@ void memcpyRecordSize(benchmark::State& state) {
   }
 }
 BENCHMARK(memcpyRecordSize);
+
+// The yardstick of a key's first record: the same allocation and copy from a block of a record's
+// size that is not in the cache, a block of its own for each catalogue key.
+void memcpyRecordSizeFromMemory(benchmark::State& state) {
+  std::vector<std::vector<unsigned char>> blocks(bible_Language::keyCount,
+                                                 std::vector<unsigned char>(sizeof(Record), 1));
+  evictCaches();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    auto target = std::make_unique_for_overwrite<unsigned char[]>(sizeof(Record));
+    std::memcpy(target.get(), blocks[next++ % blocks.size()].data(), sizeof(Record));
+    benchmark::DoNotOptimize(target.get());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(memcpyRecordSizeFromMemory)->Iterations(bible_Language::keyCount);
 
 void plainMemcpyRecordSize(benchmark::State& state) {
   std::vector<unsigned char> source(sizeof(Record), 1), target(sizeof(Record));
