@@ -109,7 +109,7 @@ void View::startFade(double target, p::Milliseconds length) {
   fadeClock_.start();
   fadeTimer_ = new QTimer(host_);
   fadeTimer_->setTimerType(Qt::CoarseTimer);
-  // A 30 s fade steps at least every 600 ms, by at most 5 of 255 levels, which the eye takes for a
+  // A 30 s fade steps at least every 600 ms, by about 5 of 255 levels, which the eye takes for a
   // smooth change; while a chapter plays, its time shown once a second brings a step in between.
   fadeTimer_->setInterval(static_cast<int>(std::clamp<std::int64_t>(length.count() / 50, 33, 600)));
   QObject::connect(fadeTimer_, &QTimer::timeout, fadeTimer_, [this] { fadeStep(); });
