@@ -783,7 +783,7 @@ TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTranspo
           << "a fade step redrew the picture's container " << widget->metaObject()->className();
     }
   }
-  // Playing: the position shown every 500 ms redraws the transport bar's area and nothing else.
+  // Playing: the position shown once a second redraws the transport bar's area and nothing else.
   media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
   engine->finishOpening(90'000ms);
   media->Play();

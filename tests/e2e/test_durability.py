@@ -2,7 +2,7 @@
 through its media controls (playerctl next / previous) and killed outright at a random moment. After
 every kill the store opens, passes SQLite's check, and holds the last chapter seen written while
 the player ran, or one of the presses sent after it; the next start answers the media controls within
-5 seconds and comes back to that chapter.
+10 seconds and comes back to that chapter.
 
 Like test_player.py it runs under Xvfb, on a private session bus, against the demo audio server,
 in a network namespace of its own (CMake starts it under `unshare`). Every process started here is

@@ -53,7 +53,8 @@ class PictureView final : public QWidget {
 
   void setOpacity(double opacity) {
     opacity_ = std::clamp(opacity, 0.0, 1.0);
-    // Even levels only: a step of 2/255 is below what the eye sees, and halves a long fade's repaints.
+    // Even levels only: a step of 2/255 is below what the eye sees, and a step that comes with another
+    // repaint and moves the alpha less than that repaints nothing.
     const int level = std::min(255, 2 * static_cast<int>(std::lround(opacity_ * 127.5)));
     if (level == level_) return;
     level_ = level;

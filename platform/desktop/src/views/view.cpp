@@ -36,7 +36,8 @@ Qt::Alignment alignmentOf(const p::FrameworkElement& element) {
 // UpdateRequest to the window), so that what it changes is drawn in that same pass.
 class WindowRepaints final : public QObject {
  public:
-  explicit WindowRepaints(std::function<void()> repainting) : repainting_(std::move(repainting)) {}
+  WindowRepaints(QObject* parent, std::function<void()> repainting)
+      : QObject(parent), repainting_(std::move(repainting)) {}
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -115,12 +116,13 @@ void View::startFade(double target, p::Milliseconds length) {
   QObject::connect(fadeTimer_, &QTimer::timeout, fadeTimer_, [this] { fadeStep(); });
   fadeTimer_->start();
   fadeWindow_ = host_->window();
-  fadeFollower_ = std::make_unique<WindowRepaints>([this] {
+  // A child of the timer, so that it goes with it.
+  fadeFollower_ = new WindowRepaints(fadeTimer_, [this] {
     if (fadeTimer_ == nullptr) return;
     fadeStep();
     if (fadeTimer_ != nullptr) fadeTimer_->start();  // the next step a whole interval from this one
   });
-  fadeWindow_->installEventFilter(fadeFollower_.get());
+  fadeWindow_->installEventFilter(fadeFollower_);
 }
 
 void View::finishFade() {
@@ -235,9 +237,7 @@ void View::stopFade() {
   fadeTimer_->stop();
   fadeTimer_->deleteLater();
   fadeTimer_ = nullptr;
-  if (fadeWindow_ != nullptr) fadeWindow_->removeEventFilter(fadeFollower_.get());
-  // Not deleted here: a step may come from inside the follower's own filter.
-  if (fadeFollower_ != nullptr) fadeFollower_.release()->deleteLater();
+  if (fadeWindow_ != nullptr && fadeFollower_ != nullptr) fadeWindow_->removeEventFilter(fadeFollower_);
 }
 
 }  // namespace sonavel::desktop::detail

@@ -146,8 +146,8 @@ class View {
   long long fadeLength_ = 0;
   QElapsedTimer fadeClock_;
   QPointer<QTimer> fadeTimer_;
-  QPointer<QWidget> fadeWindow_;           // whose repaints the fade's steps ride along with
-  std::unique_ptr<QObject> fadeFollower_;  // watches that window for its repaints
+  QPointer<QWidget> fadeWindow_;    // whose repaints the fade's steps ride along with
+  QPointer<QObject> fadeFollower_;  // watches that window for its repaints
 };
 
 }  // namespace sonavel::desktop::detail
