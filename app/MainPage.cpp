@@ -201,8 +201,9 @@ void MainPage::getUserPreferedLanguage() {
     userLang = "German";
   }
 
-  // A stored value that the page could not have written counts as missing: it is reported,
-  // and the guess or the default takes its place, so that the page always starts.
+  // A stored value that would make a load or the settings dialog fail counts as missing: it is
+  // reported, and the guess or the default takes its place, so that the page always starts.
+  // Every other stored value stays as it is, read by the key's own rule.
   auto usable = [this](const auto& setting) {
     const auto text = setting.tryText(values());
     if (!text) return false;

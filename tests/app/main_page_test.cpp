@@ -75,7 +75,7 @@ TEST_F(PageTest, UnusableStoredValuesCountAsMissing) {
   EXPECT_EQ(stored("currentBook"), "40");
   EXPECT_EQ(stored("currentChapter"), "1");
   EXPECT_EQ(stored("audioSpeed"), "5");
-  EXPECT_EQ(stored("loadNextChapter"), "No");
+  EXPECT_EQ(stored("loadNextChapter"), "maybe") << "any text reads as off, so it is kept";
   advance(1000);
   EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
@@ -217,8 +217,7 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
     std::int32_t chapter;
     std::optional<std::int32_t> next;
   };
-  // Only "Yes" itself advances, read when the chapter ends; the start replaces any other text by
-  // "No", so the setting is stored while the chapter plays, where the start does not see it.
+  // Only "Yes" itself advances, read when the chapter ends; the start keeps any other text.
   const Case cases[] = {{"Yes", 3, 4},
                         {"Yes", 28, 1},
                         {"No", 3, std::nullopt},
@@ -228,14 +227,13 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + std::string(c.advanceSetting) + "\" " + std::to_string(c.chapter));
     page_.reset();
-    storeChoice(52, 40, c.chapter);
+    storeChoice(52, 40, c.chapter, c.advanceSetting);
     MainPage& page = start();
     advance(1000);
     engine().finishOpening();
     buttonWithConnection(page, 94)->RaiseClick();
     advance(1000);
     engine().finishOpening();
-    values().Insert("loadNextChapter", std::string(c.advanceSetting));
     engine().finishPlaying();
     if (!c.next) {
       EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(c.chapter));
