@@ -186,6 +186,10 @@ void MainPage::Connect(std::int32_t connectionId, const std::shared_ptr<p::Objec
   _contentLoaded = true;
 }
 
+std::shared_ptr<p::IComponentConnector> MainPage::GetBindingConnector(std::int32_t, const std::shared_ptr<p::Object>&) {
+  return nullptr;
+}
+
 // ---- Start-up ----
 
 void MainPage::createLanguageList() {

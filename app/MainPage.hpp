@@ -23,7 +23,7 @@ namespace Sonavel {
 
 namespace p = sonavel::platform;
 
-class MainPage final : public p::Page, public p::IComponentConnector {
+class MainPage final : public p::Page, public p::IComponentConnector, public p::IComponentConnector2 {
  public:
   MainPage();
   ~MainPage() override;
@@ -31,6 +31,9 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   // Loads the page markup once; later calls do nothing.
   void InitializeComponent();
   void Connect(std::int32_t connectionId, const std::shared_ptr<p::Object>& target) override;
+  // The page's markup has no compiled bindings: null for every id, and no effect.
+  std::shared_ptr<p::IComponentConnector> GetBindingConnector(std::int32_t connectionId,
+                                                              const std::shared_ptr<p::Object>& target) override;
 
  private:
   friend struct MainPageProbe;  // tests look at the page's state

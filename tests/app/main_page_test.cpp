@@ -273,6 +273,26 @@ TEST_F(PageTest, MarkupLoadsOnceAndConnectsByIdentifier) {
   EXPECT_EQ(&Probe::books(page), other.get());
 }
 
+// The page's markup has no compiled bindings: the page gives no binding connector for any id,
+// asking changes nothing, and the load connected each element once, so each button's click
+// reaches its one handler once.
+TEST_F(PageTest, ThePageGivesNoBindingConnectorAndEachClickIsWiredOnce) {
+  MainPage& page = start();
+  auto& editions = Probe::editions(page);
+  for (std::int32_t id = 78; id <= 97; ++id) {
+    SCOPED_TRACE(id);
+    const std::shared_ptr<p::Object> target = id >= 91 && id <= 93
+                                                  ? std::shared_ptr<p::Object>(std::make_shared<p::ComboBox>())
+                                                  : std::make_shared<p::Button>();
+    EXPECT_EQ(page.GetBindingConnector(id, target), nullptr);
+  }
+  EXPECT_EQ(&Probe::editions(page), &editions);
+  for (const std::int32_t id : {86, 87, 90, 94})
+    EXPECT_EQ(buttonWithConnection(page, id)->Click.subscriptionCount(), 1u) << id;
+  EXPECT_EQ(Probe::settings(page).Click.subscriptionCount(), 1u);
+  EXPECT_EQ(Probe::fullScreen(page).Click.subscriptionCount(), 1u);
+}
+
 TEST_F(PageTest, AMissingPageMarkupStopsTheStartWithItsName) {
   p::Package::Current().clear();
   try {
