@@ -87,7 +87,15 @@ class MainPage final : public p::Page, public p::IComponentConnector, public p::
   void pauseAction();
   void nextAction();
   void previousAction();
-  std::int32_t nextChapter() const;
+  // A chapter (0-based) of a book of `count` chapters.
+  struct ChapterPlace {
+    std::int32_t selected;
+    std::int32_t count;
+  };
+  ChapterPlace chapterPlace();
+  std::int32_t nextChapter();
+  // Stores a chapter that the user moved to.
+  void storeChapter(std::int32_t chapter);
 
   // Slideshow.
   void showPicture();
@@ -117,6 +125,9 @@ class MainPage final : public p::Page, public p::IComponentConnector, public p::
   // Only the newest rebuild of the lists attaches their handlers again, so that overlapping
   // rebuilds leave each handler attached once.
   std::uint64_t rebuildGeneration = 0;
+  // From a book pick until its rebuild refills the lists or a chapter is stored: the place in the
+  // former book, which the chapter list still shows.
+  std::optional<ChapterPlace> formerBookPlace;
 
   // Elements of the markup.
   std::shared_ptr<p::Grid> mainGrid;
