@@ -1,6 +1,8 @@
 // The player page on the virtual clock: start-up, the lists, choices, loading, speed, advance.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editions_table.hpp"
 #include "page_fixture.hpp"
 #include "tirsel/bible_language.hpp"
@@ -196,19 +198,43 @@ TEST_F(PageTest, PlayLoadsTheChosenChapterAtTheStoredSpeed) {
   EXPECT_TRUE(controls.DisplayUpdater().shown().Title.ends_with(" \u0969")) << controls.DisplayUpdater().shown().Title;
 }
 
-TEST_F(PageTest, AnEditionPickWhilePlayingLeavesPlaybackAlone) {
-  storeChoice(52, 43, 1);
-  MainPage& page = start();
-  advance(1000);
-  buttonWithConnection(page, 94)->RaiseClick();
-  advance(1000);
-  engine().finishOpening();
-  const auto callsBefore = engine().calls.size();
-  pick(Probe::editions(page), 0);
-  advance(1000);
-  EXPECT_EQ(engine().calls.size(), callsBefore);
-  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
-  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "RussianSynodal");
+// A pick in the edition or the book list while a chapter plays stores the choice and rebuilds
+// the lists, and leaves the player and the media controls' texts alone: the chapter plays on,
+// named as it was, until a chapter is next loaded.
+TEST_F(PageTest, AnEditionOrBookPickWhilePlayingLeavesPlaybackAndTheControlsTextsAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(MainPage&)> pick;
+    const char* edition;
+    const char* book;
+  };
+  const Case cases[] = {
+      {"edition", [](MainPage& page) { pick(Probe::editions(page), 0); }, "RussianSynodal", "43"},
+      {"book", [](MainPage& page) { pick(Probe::books(page), 18); }, "EnglishKJ", "19"},
+  };
+  const auto& updater = p::SystemMediaTransportControls::GetForCurrentView().DisplayUpdater();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_.reset();
+    storeChoice(52, 43, 1);
+    MainPage& page = start();
+    advance(1000);
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(1000);
+    engine().finishOpening();
+    ASSERT_EQ(updater.shown().Title, "John 1");
+    const std::string artist = updater.shown().Artist;
+    const auto callsBefore = engine().calls.size();
+    c.pick(page);
+    advance(2000);
+    EXPECT_EQ(engine().calls.size(), callsBefore);
+    EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/001.mp3");
+    EXPECT_EQ(updater.shown().Title, "John 1");
+    EXPECT_EQ(updater.shown().Artist, artist);
+    EXPECT_EQ(bible_Language::current_Language->get_xmlName(), c.edition);
+    EXPECT_EQ(stored("currentBook"), c.book);
+  }
 }
 
 TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
