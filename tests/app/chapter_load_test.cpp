@@ -174,6 +174,24 @@ TEST_F(ChapterLoadTest, TheMediaControlsNameTheChapterThatTheLoadSet) {
   }
 }
 
+// Every load publishes its texts as music, the one that the start makes without playing too, and
+// sets the type itself each time rather than trusting what the overlay held before.
+TEST_F(ChapterLoadTest, EveryLoadPublishesItsTextsAsMusic) {
+  auto& updater = p::SystemMediaTransportControls::GetForCurrentView().DisplayUpdater();
+  storeChoice(52, 43, 3);
+  MainPage& page = start();
+  advance(1000);
+  EXPECT_EQ(updater.shownType(), p::MediaPlaybackType::Music);
+  EXPECT_EQ(shown().Title, "John 3");
+  updater.Type = p::MediaPlaybackType::Video;
+  updater.Update();
+  pick(Probe::chapters(page), 6);
+  buttonWithConnection(page, 94)->RaiseClick();
+  advance(1000);
+  EXPECT_EQ(updater.shownType(), p::MediaPlaybackType::Music);
+  EXPECT_EQ(shown().Title, "John 7");
+}
+
 // Until the rebuild of a book pick refills the lists, they show the former book, and the next
 // and previous chapters count in it from the chapter in use there; a chapter beyond the new book
 // starts that book over. Once the lists show the new book, and after each move, the count goes on
