@@ -274,6 +274,43 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
   }
 }
 
+// The chapter list numbers the chapters in the digits of the edition in use, where it has digits
+// of its own; every other edition shows ASCII digits. John has 21 chapters in every edition.
+TEST_F(PageTest, TheChapterListShowsTheEditionsOwnDigits) {
+  struct Case {
+    std::int32_t edition;
+    const char* digits;  // 0 to 9
+  };
+  const Case cases[] = {
+      {31, "\u0966\u0967\u0968\u0969\u096A\u096B\u096C\u096D\u096E\u096F"},  // Hindi
+      {32, "\u0CE6\u0CE7\u0CE8\u0CE9\u0CEA\u0CEB\u0CEC\u0CED\u0CEE\u0CEF"},  // Kannada
+      {34, "\u0C66\u0C67\u0C68\u0C69\u0C6A\u0C6B\u0C6C\u0C6D\u0C6E\u0C6F"},  // Telugu
+      {39, "\u17E0\u17E1\u17E2\u17E3\u17E4\u17E5\u17E6\u17E7\u17E8\u17E9"},  // Khmer
+      {40, "\u0E50\u0E51\u0E52\u0E53\u0E54\u0E55\u0E56\u0E57\u0E58\u0E59"},  // Thai
+      {44, "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"},  // Arabic
+      {45, "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9"},  // Persian
+      {35, "\u1040\u1041\u1042\u1043\u1044\u1045\u1046\u1047\u1048\u1049"},  // Burmese
+      {52, "0123456789"},                                                    // English KJ
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    page_.reset();
+    storeChoice(c.edition, 43, 12);
+    MainPage& page = start();
+    advance(300);
+    // The ten digits of a script take the same number of bytes of UTF-8 each.
+    const std::string all = c.digits;
+    const std::size_t width = all.size() / 10;
+    const auto digit = [&](int d) { return all.substr(static_cast<std::size_t>(d) * width, width); };
+    auto& chapters = Probe::chapters(page);
+    ASSERT_EQ(chapters.Items().Size(), 21u);
+    EXPECT_EQ(chapters.Items().GetAt(0)->ContentText(), digit(1));
+    EXPECT_EQ(chapters.Items().GetAt(9)->ContentText(), digit(1) + digit(0));
+    EXPECT_EQ(selectedText(chapters), digit(1) + digit(2));
+    EXPECT_EQ(chapters.Items().GetAt(20)->ContentText(), digit(2) + digit(1));
+  }
+}
+
 TEST_F(PageTest, ListsOfARightToLeftEditionReadRightToLeft) {
   storeChoice(44, 40, 1);  // Arabic
   MainPage& page = start();
