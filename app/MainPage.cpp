@@ -65,21 +65,26 @@ std::int32_t bookOfEdition(p::PropertySet& values, const bible_Language_Class& r
   return 40;
 }
 
-// Where the next and previous buttons count from: the stored chapter and the number of chapters
+}  // namespace
+
+// Where the next and previous chapters count from: the stored chapter and the number of chapters
 // of the stored book. The chapter list shows the same once a rebuild ends, but it is empty for the
 // page's first 200 ms and lags 200 ms behind each press, so counting from it would store chapter 0
-// or take two quick presses for one.
-struct ChapterPlace {
-  std::int32_t selected;
-  std::int32_t count;
-};
-ChapterPlace chapterPlace(p::PropertySet& values, const bible_Language_Class& record) {
-  const std::int32_t book = bookOfEdition(values, record, settings::book.read(values).value_or(40));
-  const std::int32_t chapter = settings::chapter.read(values).value_or(1);
+// or take two quick presses for one. A book pick is the one exception: until its rebuild refills
+// the lists they show the former book, and a move counts in it from the chapter in use there, as
+// the user sees it; a chapter beyond the new book then starts that book over.
+MainPage::ChapterPlace MainPage::chapterPlace() {
+  const bible_Language_Class& record = recordInUse();
+  const std::int32_t book = bookOfEdition(values(), record, settings::book.read(values()).value_or(40));
+  if (formerBookPlace) return *formerBookPlace;
+  const std::int32_t chapter = settings::chapter.read(values()).value_or(1);
   return {chapter - 1, record.chapterCount[static_cast<std::size_t>(book)]};
 }
 
-}  // namespace
+void MainPage::storeChapter(std::int32_t chapter) {
+  settings::chapter.set(values(), chapter);
+  formerBookPlace.reset();
+}
 
 MainPage::MainPage() : save(p::ApplicationData::Current().LocalSettings()) {
   InitializeComponent();
@@ -186,6 +191,10 @@ void MainPage::Connect(std::int32_t connectionId, const std::shared_ptr<p::Objec
   _contentLoaded = true;
 }
 
+std::shared_ptr<p::IComponentConnector> MainPage::GetBindingConnector(std::int32_t, const std::shared_ptr<p::Object>&) {
+  return nullptr;
+}
+
 // ---- Start-up ----
 
 void MainPage::createLanguageList() {
@@ -201,8 +210,9 @@ void MainPage::getUserPreferedLanguage() {
     userLang = "German";
   }
 
-  // A stored value that the page could not have written counts as missing: it is reported,
-  // and the guess or the default takes its place, so that the page always starts.
+  // A stored value that would make a load or the settings dialog fail counts as missing: it is
+  // reported, and the guess or the default takes its place, so that the page always starts.
+  // Every other stored value stays as it is, read by the key's own rule.
   auto usable = [this](const auto& setting) {
     const auto text = setting.tryText(values());
     if (!text) return false;
@@ -262,6 +272,7 @@ p::FireAndForget MainPage::createComboBoxes() {
   co_await p::delay(100ms);
   if (generation != rebuildGeneration) co_return;
 
+  formerBookPlace.reset();  // the lists show the stored book from here on
   languageComboBox->Items().Clear();
   bookComboBox->Items().Clear();
   chapterComboBox->Items().Clear();
@@ -324,6 +335,7 @@ void MainPage::BookComboBox_SelectionChanged(p::Object&, const p::SelectionChang
   const std::int32_t position = bookComboBox->SelectedIndex();
   if (position < 0) return;
   const bool bothTestaments = bookComboBox->Items().Size() == 66;
+  formerBookPlace = chapterPlace();
   settings::book.set(values(), position + (bothTestaments ? 1 : 40));
   createComboBoxes();
 }
@@ -331,7 +343,7 @@ void MainPage::BookComboBox_SelectionChanged(p::Object&, const p::SelectionChang
 void MainPage::ChapterComboBox_SelectionChanged(p::Object&, const p::SelectionChangedEventArgs&) {
   const std::int32_t position = chapterComboBox->SelectedIndex();
   if (position < 0) return;
-  settings::chapter.set(values(), position + 1);
+  storeChapter(position + 1);
 }
 
 p::FireAndForget MainPage::focusDivert() {
@@ -386,7 +398,7 @@ void MainPage::UpdateSongInfoManually(const std::string& title, const std::strin
 
 void MainPage::MediaElementName_MediaEnded(p::Object&, const p::RoutedEventArgs&) {
   if (!settings::advance.get(values())) return;
-  settings::chapter.set(values(), nextChapter());
+  storeChapter(nextChapter());
   createComboBoxes();
   playAlgo();
 }
@@ -441,21 +453,21 @@ void MainPage::pauseAction() {
   mediaElementName->AutoPlay(false);
 }
 
-std::int32_t MainPage::nextChapter() const {
-  const auto [selected, count] = chapterPlace(save.Values(), recordInUse());
+std::int32_t MainPage::nextChapter() {
+  const auto [selected, count] = chapterPlace();
   return selected + 1 < count ? selected + 2 : 1;
 }
 
 void MainPage::nextAction() {
-  settings::chapter.set(values(), nextChapter());
+  storeChapter(nextChapter());
   createComboBoxes();
   playAlgo();
 }
 
 void MainPage::previousAction() {
-  const auto [selected, count] = chapterPlace(values(), recordInUse());
+  const auto [selected, count] = chapterPlace();
   const std::int32_t previous = selected > 0 ? selected : count;
-  settings::chapter.set(values(), previous);
+  storeChapter(previous);
   createComboBoxes();
   playAlgo();
 }

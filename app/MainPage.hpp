@@ -23,7 +23,7 @@ namespace Sonavel {
 
 namespace p = sonavel::platform;
 
-class MainPage final : public p::Page, public p::IComponentConnector {
+class MainPage final : public p::Page, public p::IComponentConnector, public p::IComponentConnector2 {
  public:
   MainPage();
   ~MainPage() override;
@@ -31,6 +31,9 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   // Loads the page markup once; later calls do nothing.
   void InitializeComponent();
   void Connect(std::int32_t connectionId, const std::shared_ptr<p::Object>& target) override;
+  // The page's markup has no compiled bindings: null for every id, and no effect.
+  std::shared_ptr<p::IComponentConnector> GetBindingConnector(std::int32_t connectionId,
+                                                              const std::shared_ptr<p::Object>& target) override;
 
  private:
   friend struct MainPageProbe;  // tests look at the page's state
@@ -84,7 +87,15 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   void pauseAction();
   void nextAction();
   void previousAction();
-  std::int32_t nextChapter() const;
+  // A chapter (0-based) of a book of `count` chapters.
+  struct ChapterPlace {
+    std::int32_t selected;
+    std::int32_t count;
+  };
+  ChapterPlace chapterPlace();
+  std::int32_t nextChapter();
+  // Stores a chapter that the user moved to.
+  void storeChapter(std::int32_t chapter);
 
   // Slideshow.
   void showPicture();
@@ -114,6 +125,9 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   // Only the newest rebuild of the lists attaches their handlers again, so that overlapping
   // rebuilds leave each handler attached once.
   std::uint64_t rebuildGeneration = 0;
+  // From a book pick until its rebuild refills the lists or a chapter is stored: the place in the
+  // former book, which the chapter list still shows.
+  std::optional<ChapterPlace> formerBookPlace;
 
   // Elements of the markup.
   std::shared_ptr<p::Grid> mainGrid;

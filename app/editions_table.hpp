@@ -34,7 +34,8 @@ int guessEditionIndex(std::string_view userLanguageName);
 // The playback rate of a stored speed step: 0-10 by exact equality, 1.0 for anything else.
 double playbackRate(double step) noexcept;
 
-// The chapter number padded with zeros to at least three digits ("007", "150", "1000", "-05").
+// The chapter number with "00" before a number below 10 and "0" before one from 10 to 99 ("007",
+// "042", "150", "1000"); a negative number is below 10 too: -5 gives "00-5".
 std::string chapterText(std::int32_t chapter);
 
 // Lower-cases ASCII letters only: edition keys and English book names are ASCII folder names

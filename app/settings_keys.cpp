@@ -71,7 +71,7 @@ T SettingValue<T>::get(const p::PropertySet& values) const {
 template <class T>
 bool SettingValue<T>::accepts(std::string_view text) const {
   if constexpr (std::is_same_v<T, bool>) {
-    return text == "Yes" || text == "No";
+    return true;
   } else {
     const auto value = parse<T>(text);
     return value && *value >= low_ && *value <= high_;  // a NaN is in no range

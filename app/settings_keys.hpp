@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,10 @@ std::optional<double> parseDouble(std::string_view text) noexcept;
 template <class T>
 class SettingValue final {
  public:
-  // `low` to `high`: the values the page accepts at start (a bool accepts the texts "Yes" and
-  // "No"). `defaultText`: written at start when the key is absent; empty when the page works the
-  // value out itself.
+  // `low` to `high`: the values the page can work with; a stored value that reads as none of them
+  // would make a load or the settings dialog fail, and the start replaces it. A bool reads every
+  // text, so it accepts every text. `defaultText`: written at start when the key is absent; empty
+  // when the page works the value out itself.
   constexpr SettingValue(std::string_view key, T low, T high, std::string_view defaultText)
       : key_(key), low_(low), high_(high), default_(defaultText) {}
 
@@ -40,7 +42,7 @@ class SettingValue final {
   std::optional<T> read(const sonavel::platform::PropertySet& values) const;
   // As read, but a text that does not read as T throws std::invalid_argument naming the key.
   T get(const sonavel::platform::PropertySet& values) const;
-  // Whether `text` reads as a value the page accepts.
+  // Whether `text` reads as a value from `low` to `high`; for a bool, always.
   bool accepts(std::string_view text) const;
 
   // Writes `value` as the page's handlers do: a 32-bit integer, a double, or the text "Yes" or "No".
@@ -69,9 +71,13 @@ inline constexpr SettingValue<std::int32_t> edition{"currentBibleInUse", 1, 54, 
 inline constexpr SettingValue<std::int32_t> book{"currentBook", 1, 66, "40"};
 // The chapter in use, 1 to the number of chapters of the book (150 at most).
 inline constexpr SettingValue<std::int32_t> chapter{"currentChapter", 1, 150, "1"};
-// The playback-speed step 0 to 10; 5 is normal speed.
-inline constexpr SettingValue<double> speed{"audioSpeed", 0.0, 10.0, "5"};
-// Whether the end of a chapter starts the next one.
+// The playback-speed step 0 to 10; 5 is normal speed. Any number will do: one that is not a step
+// plays at normal speed and the dialog's slider shows it at its nearest end. A text that reads as
+// no number, or NaN, would fail the settings dialog.
+inline constexpr SettingValue<double> speed{"audioSpeed", -std::numeric_limits<double>::infinity(),
+                                            std::numeric_limits<double>::infinity(), "5"};
+// Whether the end of a chapter starts the next one: only the text "Yes" is on; any other text,
+// a lower-case yes among them, is off and stays as it is stored.
 inline constexpr SettingValue<bool> advance{"loadNextChapter", false, true, "No"};
 
 }  // namespace settings

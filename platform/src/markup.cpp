@@ -489,6 +489,9 @@ class Loader final {
       fail(node, "x:ConnectionId " + std::to_string(*id) + " on a page that connects no elements");
     try {
       connector->Connect(*id, object);
+      if (auto* bindings = dynamic_cast<IComponentConnector2*>(&page_))
+        if (const auto bindingConnector = bindings->GetBindingConnector(*id, object))
+          bindingConnector->Connect(*id, object);
     } catch (const std::exception& e) {
       fail(node, "connection " + std::to_string(*id) + " (" + std::string(object->typeName()) + "): " + e.what());
     }

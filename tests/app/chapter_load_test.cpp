@@ -174,6 +174,72 @@ TEST_F(ChapterLoadTest, TheMediaControlsNameTheChapterThatTheLoadSet) {
   }
 }
 
+// Every load publishes its texts as music, the one that the start makes without playing too, and
+// sets the type itself each time rather than trusting what the overlay held before.
+TEST_F(ChapterLoadTest, EveryLoadPublishesItsTextsAsMusic) {
+  auto& updater = p::SystemMediaTransportControls::GetForCurrentView().DisplayUpdater();
+  storeChoice(52, 43, 3);
+  MainPage& page = start();
+  advance(1000);
+  EXPECT_EQ(updater.shownType(), p::MediaPlaybackType::Music);
+  EXPECT_EQ(shown().Title, "John 3");
+  updater.Type = p::MediaPlaybackType::Video;
+  updater.Update();
+  pick(Probe::chapters(page), 6);
+  buttonWithConnection(page, 94)->RaiseClick();
+  advance(1000);
+  EXPECT_EQ(updater.shownType(), p::MediaPlaybackType::Music);
+  EXPECT_EQ(shown().Title, "John 7");
+}
+
+// Until the rebuild of a book pick refills the lists, they show the former book, and the next
+// and previous chapters count in it from the chapter in use there; a chapter beyond the new book
+// starts that book over. Once the lists show the new book, and after each move, the count goes on
+// from the stored chapter, so that no press is lost.
+TEST_F(ChapterLoadTest, AMoveRightAfterABookPickCountsInTheBookTheListsShow) {
+  struct Case {
+    const char* what;
+    std::int32_t book, chapter;  // in use when Matthew (28 chapters) is picked
+    int wait;                    // ms from the pick to the move; the lists show Matthew after 200
+    std::function<void()> move;
+    std::int32_t loaded;  // chapter of Matthew
+  };
+  const auto end = [this] { engine().finishPlaying(); };
+  const auto next = [this] { pressFromAnotherThread(Button::Next); };
+  const auto previous = [this] { pressFromAnotherThread(Button::Previous); };
+  const auto twoNexts = [this] {
+    pressFromAnotherThread(Button::Next);
+    advance(50);
+    pressFromAnotherThread(Button::Next);
+  };
+  const Case cases[] = {
+      {"the chapter ends, Genesis 30", 1, 30, 150, end, 1},
+      {"next, Genesis 30", 1, 30, 150, next, 1},
+      {"previous, Genesis 30", 1, 30, 150, previous, 1},
+      {"previous, Genesis 29", 1, 29, 150, previous, 28},
+      {"next, Genesis 10", 1, 10, 150, next, 11},
+      {"next, the last chapter of Ruth", 8, 4, 150, next, 1},
+      {"next once the lists show Matthew", 1, 30, 200, next, 2},
+      {"the chapter ends once the lists show Matthew, Ruth 4", 8, 4, 200, end, 5},
+      {"two quick nexts, Genesis 30", 1, 30, 0, twoNexts, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_.reset();
+    storeChoice(52, c.book, c.chapter, "Yes");
+    MainPage& page = startPlaying();
+    pick(Probe::books(page), 39);
+    advance(c.wait);
+    c.move();
+    advance(1000);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/matthew/" + chapterText(c.loaded) + ".mp3");
+    EXPECT_EQ(stored("currentBook"), "40");
+    EXPECT_EQ(stored("currentChapter"), std::to_string(c.loaded));
+    EXPECT_EQ(Probe::chapters(page).SelectedIndex(), c.loaded - 1);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+  }
+}
+
 // The platform's English name of K'iche' writes its apostrophes as U+02BC.
 TEST_F(ChapterLoadTest, AFirstStartInKicheGuessesTheKicheEdition) {
   userLanguage = "quc_GT.UTF-8";

@@ -1,6 +1,8 @@
 // The player page on the virtual clock: start-up, the lists, choices, loading, speed, advance.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editions_table.hpp"
 #include "page_fixture.hpp"
 #include "tirsel/bible_language.hpp"
@@ -75,7 +77,7 @@ TEST_F(PageTest, UnusableStoredValuesCountAsMissing) {
   EXPECT_EQ(stored("currentBook"), "40");
   EXPECT_EQ(stored("currentChapter"), "1");
   EXPECT_EQ(stored("audioSpeed"), "5");
-  EXPECT_EQ(stored("loadNextChapter"), "No");
+  EXPECT_EQ(stored("loadNextChapter"), "maybe") << "any text reads as off, so it is kept";
   advance(1000);
   EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
@@ -196,19 +198,43 @@ TEST_F(PageTest, PlayLoadsTheChosenChapterAtTheStoredSpeed) {
   EXPECT_TRUE(controls.DisplayUpdater().shown().Title.ends_with(" \u0969")) << controls.DisplayUpdater().shown().Title;
 }
 
-TEST_F(PageTest, AnEditionPickWhilePlayingLeavesPlaybackAlone) {
-  storeChoice(52, 43, 1);
-  MainPage& page = start();
-  advance(1000);
-  buttonWithConnection(page, 94)->RaiseClick();
-  advance(1000);
-  engine().finishOpening();
-  const auto callsBefore = engine().calls.size();
-  pick(Probe::editions(page), 0);
-  advance(1000);
-  EXPECT_EQ(engine().calls.size(), callsBefore);
-  EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
-  EXPECT_EQ(bible_Language::current_Language->get_xmlName(), "RussianSynodal");
+// A pick in the edition or the book list while a chapter plays stores the choice and rebuilds
+// the lists, and leaves the player and the media controls' texts alone: the chapter plays on,
+// named as it was, until a chapter is next loaded.
+TEST_F(PageTest, AnEditionOrBookPickWhilePlayingLeavesPlaybackAndTheControlsTextsAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(MainPage&)> pick;
+    const char* edition;
+    const char* book;
+  };
+  const Case cases[] = {
+      {"edition", [](MainPage& page) { pick(Probe::editions(page), 0); }, "RussianSynodal", "43"},
+      {"book", [](MainPage& page) { pick(Probe::books(page), 18); }, "EnglishKJ", "19"},
+  };
+  const auto& updater = p::SystemMediaTransportControls::GetForCurrentView().DisplayUpdater();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_.reset();
+    storeChoice(52, 43, 1);
+    MainPage& page = start();
+    advance(1000);
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(1000);
+    engine().finishOpening();
+    ASSERT_EQ(updater.shown().Title, "John 1");
+    const std::string artist = updater.shown().Artist;
+    const auto callsBefore = engine().calls.size();
+    c.pick(page);
+    advance(2000);
+    EXPECT_EQ(engine().calls.size(), callsBefore);
+    EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/001.mp3");
+    EXPECT_EQ(updater.shown().Title, "John 1");
+    EXPECT_EQ(updater.shown().Artist, artist);
+    EXPECT_EQ(bible_Language::current_Language->get_xmlName(), c.edition);
+    EXPECT_EQ(stored("currentBook"), c.book);
+  }
 }
 
 TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
@@ -217,8 +243,7 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
     std::int32_t chapter;
     std::optional<std::int32_t> next;
   };
-  // Only "Yes" itself advances, read when the chapter ends; the start replaces any other text by
-  // "No", so the setting is stored while the chapter plays, where the start does not see it.
+  // Only "Yes" itself advances, read when the chapter ends; the start keeps any other text.
   const Case cases[] = {{"Yes", 3, 4},
                         {"Yes", 28, 1},
                         {"No", 3, std::nullopt},
@@ -228,14 +253,13 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + std::string(c.advanceSetting) + "\" " + std::to_string(c.chapter));
     page_.reset();
-    storeChoice(52, 40, c.chapter);
+    storeChoice(52, 40, c.chapter, c.advanceSetting);
     MainPage& page = start();
     advance(1000);
     engine().finishOpening();
     buttonWithConnection(page, 94)->RaiseClick();
     advance(1000);
     engine().finishOpening();
-    values().Insert("loadNextChapter", std::string(c.advanceSetting));
     engine().finishPlaying();
     if (!c.next) {
       EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(c.chapter));
@@ -247,6 +271,43 @@ TEST_F(PageTest, AutomaticAdvanceWrapsToChapterOneOfTheSameBook) {
     ASSERT_TRUE(Probe::player(page).Source());
     EXPECT_EQ(Probe::player(page).Source()->AbsoluteUri(),
               "https://audio.test:81/Harkwell/englishkj/matthew/" + chapterText(*c.next) + ".mp3");
+  }
+}
+
+// The chapter list numbers the chapters in the digits of the edition in use, where it has digits
+// of its own; every other edition shows ASCII digits. John has 21 chapters in every edition.
+TEST_F(PageTest, TheChapterListShowsTheEditionsOwnDigits) {
+  struct Case {
+    std::int32_t edition;
+    const char* digits;  // 0 to 9
+  };
+  const Case cases[] = {
+      {31, "\u0966\u0967\u0968\u0969\u096A\u096B\u096C\u096D\u096E\u096F"},  // Hindi
+      {32, "\u0CE6\u0CE7\u0CE8\u0CE9\u0CEA\u0CEB\u0CEC\u0CED\u0CEE\u0CEF"},  // Kannada
+      {34, "\u0C66\u0C67\u0C68\u0C69\u0C6A\u0C6B\u0C6C\u0C6D\u0C6E\u0C6F"},  // Telugu
+      {39, "\u17E0\u17E1\u17E2\u17E3\u17E4\u17E5\u17E6\u17E7\u17E8\u17E9"},  // Khmer
+      {40, "\u0E50\u0E51\u0E52\u0E53\u0E54\u0E55\u0E56\u0E57\u0E58\u0E59"},  // Thai
+      {44, "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"},  // Arabic
+      {45, "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9"},  // Persian
+      {35, "\u1040\u1041\u1042\u1043\u1044\u1045\u1046\u1047\u1048\u1049"},  // Burmese
+      {52, "0123456789"},                                                    // English KJ
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    page_.reset();
+    storeChoice(c.edition, 43, 12);
+    MainPage& page = start();
+    advance(300);
+    // The ten digits of a script take the same number of bytes of UTF-8 each.
+    const std::string all = c.digits;
+    const std::size_t width = all.size() / 10;
+    const auto digit = [&](int d) { return all.substr(static_cast<std::size_t>(d) * width, width); };
+    auto& chapters = Probe::chapters(page);
+    ASSERT_EQ(chapters.Items().Size(), 21u);
+    EXPECT_EQ(chapters.Items().GetAt(0)->ContentText(), digit(1));
+    EXPECT_EQ(chapters.Items().GetAt(9)->ContentText(), digit(1) + digit(0));
+    EXPECT_EQ(selectedText(chapters), digit(1) + digit(2));
+    EXPECT_EQ(chapters.Items().GetAt(20)->ContentText(), digit(2) + digit(1));
   }
 }
 
@@ -273,6 +334,26 @@ TEST_F(PageTest, MarkupLoadsOnceAndConnectsByIdentifier) {
   EXPECT_EQ(&Probe::editions(page), &editions);
   Probe::connect(page, 92, other);
   EXPECT_EQ(&Probe::books(page), other.get());
+}
+
+// The page's markup has no compiled bindings: the page gives no binding connector for any id,
+// asking changes nothing, and the load connected each element once, so each button's click
+// reaches its one handler once.
+TEST_F(PageTest, ThePageGivesNoBindingConnectorAndEachClickIsWiredOnce) {
+  MainPage& page = start();
+  auto& editions = Probe::editions(page);
+  for (std::int32_t id = 78; id <= 97; ++id) {
+    SCOPED_TRACE(id);
+    const std::shared_ptr<p::Object> target = id >= 91 && id <= 93
+                                                  ? std::shared_ptr<p::Object>(std::make_shared<p::ComboBox>())
+                                                  : std::make_shared<p::Button>();
+    EXPECT_EQ(page.GetBindingConnector(id, target), nullptr);
+  }
+  EXPECT_EQ(&Probe::editions(page), &editions);
+  for (const std::int32_t id : {86, 87, 90, 94})
+    EXPECT_EQ(buttonWithConnection(page, id)->Click.subscriptionCount(), 1u) << id;
+  EXPECT_EQ(Probe::settings(page).Click.subscriptionCount(), 1u);
+  EXPECT_EQ(Probe::fullScreen(page).Click.subscriptionCount(), 1u);
 }
 
 TEST_F(PageTest, AMissingPageMarkupStopsTheStartWithItsName) {

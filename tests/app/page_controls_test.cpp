@@ -59,6 +59,50 @@ TEST_F(ControlsTest, APressIsHandledOnTheUiThreadOnly) {
   EXPECT_FALSE(source(page).empty());
 }
 
+// Of the buttons the desktop may report, only play, pause, next and previous are the page's: a
+// press of one of them queues one action on the UI thread, a press of any other queues nothing
+// and so changes nothing, whatever plays.
+TEST_F(ControlsTest, OnlyPlayPauseNextAndPreviousQueueAnAction) {
+  struct Case {
+    Button button;
+    std::size_t queued;
+  };
+  const Case cases[] = {
+      {Button::Play, 1},
+      {Button::Pause, 1},
+      {Button::Next, 1},
+      {Button::Previous, 1},
+      {Button::Stop, 0},
+      {Button::Record, 0},
+      {Button::FastForward, 0},
+      {Button::Rewind, 0},
+      {Button::ChannelUp, 0},
+      {Button::ChannelDown, 0},
+      {static_cast<Button>(10), 0},
+      {static_cast<Button>(-1), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("button " + std::to_string(static_cast<int>(c.button)));
+    page_.reset();
+    MainPage& page = startAt(52, 40, 3);
+    buttonWithConnection(page, 94)->RaiseClick();
+    advance(1000);
+    engine().finishOpening();
+    ASSERT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+    const auto callsBefore = engine().calls.size();
+    const std::size_t pendingBefore = clock->pendingCount();
+    std::thread bus([&c] { p::SystemMediaTransportControls::GetForCurrentView().PressButton(c.button); });
+    bus.join();
+    EXPECT_EQ(clock->pendingCount() - pendingBefore, c.queued);
+    clock->runPending();
+    if (c.queued != 0) continue;
+    EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+    EXPECT_TRUE(Probe::player(page).AutoPlay());
+    EXPECT_EQ(engine().calls.size(), callsBefore);
+    EXPECT_EQ(values().Lookup("currentChapter"), p::PropertyValue(3));
+  }
+}
+
 TEST_F(ControlsTest, PlayResumesALoadedChapterAndLoadsOneWithoutSource) {
   MainPage& page = startAt(52, 43, 1);
   engine().finishOpening();

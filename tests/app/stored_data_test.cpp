@@ -1,6 +1,6 @@
 // The page starting from settings that an earlier run, another program or a damaged disk left in
-// the settings file: a value it could not have written is reported on stderr and replaced by its
-// default, and every other choice is kept, on screen and in the file.
+// the settings file: a value that would make a load or the settings dialog fail is reported on
+// stderr and replaced by its default, and every other value is kept, on screen and in the file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -128,22 +128,12 @@ TEST_F(StoredDataTest, UnusableValueOfOneKeyIsReportedAndReplacedAndTheOthersAre
       {2, 2.5},
       {2, std::string("two")},
       {2, std::string("-2147483649")},
-      // The speed step: 0 to 10.
-      {3, -0.5},
-      {3, 10.5},
+      // The speed step: a number, which the settings dialog's slider can show.
       {3, std::string("fast")},
       {3, std::string("nan")},
-      {3, std::string("inf")},
       {3, std::string("1e309")},
       {3, std::string("")},
       {3, std::string("7,5")},
-      // Automatic advance: "Yes" or "No", as written.
-      {4, std::string("yes")},
-      {4, std::string("NO")},
-      {4, std::string("Yes ")},
-      {4, std::string("")},
-      {4, std::int32_t{1}},
-      {4, std::string("true")},
   };
   for (const Case& c : cases) {
     const std::string text = p::toText(c.stored);
@@ -199,6 +189,60 @@ TEST_F(StoredDataTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
     EXPECT_GE(Probe::editions(page).SelectedIndex(), 0);
     EXPECT_GE(Probe::books(page).SelectedIndex(), 0);
     EXPECT_GE(Probe::chapters(page).SelectedIndex(), 0);
+    page_.reset();
+  }
+}
+
+// A value that the page would not have written but that reads by its key's own rule stays as
+// stored, without a word on stderr: automatic advance is on for the text "Yes" alone, and a speed
+// that is no step plays at normal speed while the dialog's slider shows its nearest end. Opening
+// the dialog on such a value fails nothing and writes nothing.
+TEST_F(StoredDataTest, ValuesThatReadByTheirKeysOwnRuleAreKeptAsStored) {
+  struct Case {
+    int key;  // index into kKeys
+    p::PropertyValue stored;
+    double slider;  // where the dialog's slider stands
+    bool advanceOn;
+  };
+  const Case cases[] = {
+      {4, std::string("yes"), 7, false},
+      {4, std::string("YES"), 7, false},
+      {4, std::string("Yes "), 7, false},
+      {4, std::string("NO"), 7, false},
+      {4, std::string(""), 7, false},
+      {4, std::int32_t{1}, 7, false},
+      {4, std::string("true"), 7, false},
+      {3, -0.5, 0, true},
+      {3, 10.5, 10, true},
+      {3, std::string("inf"), 10, true},
+      {3, std::string("-1e3"), 0, true},
+  };
+  for (const Case& c : cases) {
+    const std::string text = p::toText(c.stored);
+    SCOPED_TRACE(std::string(kKeys[c.key]) + " = \"" + text + "\" (kind " + std::to_string(c.stored.index()) + ")");
+    Choice choice = kValid;
+    p::PropertyValue* slots[] = {&choice.edition, &choice.book, &choice.chapter, &choice.speed, &choice.advance};
+    *slots[c.key] = c.stored;
+    storeInFile(choice);
+    const auto written = valuesInFile();
+    unhandled.clear();
+
+    EXPECT_EQ(startAndSettle(), "");
+    EXPECT_EQ(valuesInFile(), written) << "starting rewrites nothing";
+    MainPage& page = *page_;
+    EXPECT_DOUBLE_EQ(Probe::player(page).DefaultPlaybackRate(), c.key == 3 ? 1.0 : 1.4);
+
+    Probe::settings(page).RaiseClick();
+    clock->runPending();
+    auto dialog = p::ContentDialog::openDialog();
+    ASSERT_TRUE(dialog);
+    auto panel = std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
+    EXPECT_EQ(std::dynamic_pointer_cast<p::Slider>(panel->Children().GetAt(1))->Value(), c.slider);
+    EXPECT_EQ(std::dynamic_pointer_cast<p::CheckBox>(panel->Children().GetAt(3))->IsChecked(), c.advanceOn);
+    dialog->Hide();
+    clock->runPending();
+    EXPECT_EQ(valuesInFile(), written) << "the dialog stores nothing it has not been told to";
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
     page_.reset();
   }
 }

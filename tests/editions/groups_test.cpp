@@ -45,6 +45,16 @@ TEST(GroupParticulars, Values) {
        Record("HungarianKaroli").get_fromSelfToCambodianKhmer().c_str()},
       {"Icelandic", "reader texts stay English", [](const Record& r) { return r.get_translate_Help(); },
        "Translation / Help"},
+      // Fixed captions that read otherwise than their group's other captions of the same kind.
+      {"Arabic", "English ESV keeps its spelling", [](const Record& r) { return r.get_fromSelfToEnglishESV(); },
+       "إنجليش ESV"},
+      {"Latin", "English ESV keeps its form", [](const Record& r) { return r.get_fromSelfToEnglishESV(); },
+       "Anglicus ESV"},
+      {"Latin", "Chinese Simplified keeps its form",
+       [](const Record& r) { return r.get_fromSelfToChineseSimplified(); }, "Seres Facilius"},
+      {"Finnish", "Chinese Simplified keeps its form",
+       [](const Record& r) { return r.get_fromSelfToChineseSimplified(); }, "Kiinalainen Yksinkertaistettu"},
+      {"Croatian", "Polish keeps its word", [](const Record& r) { return r.get_fromSelfToPolish(); }, "Polirati"},
   };
   for (const Expectation& c : cases) {
     SCOPED_TRACE(std::string(c.key) + ": " + c.what);

@@ -92,6 +92,43 @@ TEST_F(MarkupLoad, BuildsElementsAppliesAttributesAndConnectsInDocumentOrder) {
   EXPECT_EQ(page->plays, 1) << "Connect wired the click; the markup's Click attribute wires nothing itself";
 }
 
+// A page with compiled bindings on one element: the loader hands that element, after the page's
+// own Connect, to the connector that the page gives for its bindings; a null connector connects
+// nothing more.
+class BindingPage final : public Page, public IComponentConnector, public IComponentConnector2 {
+ public:
+  class Bindings final : public IComponentConnector {
+   public:
+    explicit Bindings(std::vector<std::string>& log) : log_(log) {}
+    void Connect(std::int32_t connectionId, const std::shared_ptr<Object>& target) override {
+      log_.push_back("binding " + std::to_string(connectionId) + " " + std::string(target->typeName()));
+    }
+
+   private:
+    std::vector<std::string>& log_;
+  };
+
+  void Connect(std::int32_t connectionId, const std::shared_ptr<Object>& target) override {
+    log.push_back("page " + std::to_string(connectionId) + " " + std::string(target->typeName()));
+  }
+  std::shared_ptr<IComponentConnector> GetBindingConnector(std::int32_t connectionId,
+                                                           const std::shared_ptr<Object>& target) override {
+    log.push_back("asked " + std::to_string(connectionId) + " " + std::string(target->typeName()));
+    return connectionId == 91 ? std::make_shared<Bindings>(log) : nullptr;
+  }
+
+  std::vector<std::string> log;
+};
+
+TEST_F(MarkupLoad, AnElementWithBindingsIsConnectedToTheirConnectorAfterThePage) {
+  auto page = std::make_shared<BindingPage>();
+  Application::LoadComponentFromText(
+      *page, std::string(kHead) + R"(<Grid x:ConnectionId="79"><ComboBox x:ConnectionId="91"/><Image/></Grid></Page>)",
+      "ms-appx:///Test.xaml");
+  EXPECT_EQ(page->log, (std::vector<std::string>{"page 79 Grid", "asked 79 Grid", "page 91 ComboBox",
+                                                 "asked 91 ComboBox", "binding 91 ComboBox"}));
+}
+
 TEST_F(MarkupLoad, ErrorsNameFileLineAndFault) {
   struct Case {
     const char* name;

@@ -21,7 +21,7 @@ inline constexpr GroupTexts Filipino{
     .fromSelfToBulgarian = "Bulgarian",
     .fromSelfToSlovakian = "Slovakian",
     .fromSelfToCzech = "Czech",
-    .fromSelfToRomanian = "Romano",
+    .fromSelfToRomanian = "Rumano",
     .fromSelfToAzerbaijan = "Azerbaijan",
     .fromSelfToAlbanian = "Albanian",
     .fromSelfToSlovenian = "Slovenian",

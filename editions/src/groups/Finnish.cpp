@@ -97,7 +97,7 @@ constexpr GroupTexts Finnish{
     .fromSelfToVietnamese = "Vietnam",
     .fromSelfToChinese = "Kiinalainen",
     .fromSelfToChineseSimplified = "Kiinalainen Yksinkertaistettu",
-    .fromSelfToChineseTraditional = "Kiinalainen Perinteinen",
+    .fromSelfToChineseTraditional = "Perinteinen kiina",
     .fromSelfToJapanese = "Japani",
     .fromSelfToKorean = "Korea",
     .fromSelfToEnglish = "Englanti",

@@ -1,7 +1,8 @@
 // Package files and the markup loader. "ms-appx:///…" names a file of the program's package:
 // resources compiled into the binary or the installed data folder, never the working directory.
 // The loader parses a page's markup with libxml2, creates its elements and hands every element
-// that carries an x:ConnectionId to the page's Connect, on the calling thread.
+// that carries an x:ConnectionId to the page's Connect, then to its bindings' connector if the page
+// has one for it, on the calling thread.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,16 @@ class IComponentConnector {
  public:
   virtual ~IComponentConnector() = default;
   virtual void Connect(std::int32_t connectionId, const std::shared_ptr<Object>& target) = 0;
+};
+
+// Implemented beside IComponentConnector by a page whose markup may carry compiled bindings. After
+// the page's Connect for an element, the loader asks for the connector of that element's bindings
+// and connects the element to it as well; a null connector: the element has no bindings.
+class IComponentConnector2 {
+ public:
+  virtual ~IComponentConnector2() = default;
+  virtual std::shared_ptr<IComponentConnector> GetBindingConnector(std::int32_t connectionId,
+                                                                   const std::shared_ptr<Object>& target) = 0;
 };
 
 enum class ComponentResourceLocation : std::int32_t { Application = 0, Nested = 1 };
