@@ -83,7 +83,8 @@ class TextCheck {
     const QRect room = label.contentsRect();
     // Laid out from the top of a room of any height, as the label's own size is found.
     const int flags = int(label.alignment() & Qt::AlignHorizontal_Mask) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    const QSize needs = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label.text()).size();
+    const QSize needs =
+        label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label.text()).size();
     fits("a text", label, label.text(), needs, room.size());
   }
 
@@ -130,7 +131,8 @@ class TextCheck {
       }
       // Room for the text inside the entry's margins, as wide as it wants or wrapped in its height.
       const int width = entry.width() - 2 * kEntryMargin;
-      const QSize needs = entries->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).size();
+      const QSize needs =
+          entries->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).size();
       if (needs.width() > width || needs.height() > entry.height()) {
         fault("an entry", text, needs, entry.size() - QSize(2 * kEntryMargin, 0), "is cut");
       }
@@ -148,8 +150,8 @@ class TextCheck {
 
   void fault(const char* kind, const QString& text, QSize needs, QSize room, const char* what) {
     std::ostringstream said;
-    said << where_ << ": " << kind << " \"" << utf8(text) << "\" " << what << " (needs " << sizeText(needs)
-         << ", has " << sizeText(room) << ")";
+    said << where_ << ": " << kind << " \"" << utf8(text) << "\" " << what << " (needs " << sizeText(needs) << ", has "
+         << sizeText(room) << ")";
     faults_.push_back(said.str());
   }
 

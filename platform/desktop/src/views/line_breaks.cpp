@@ -32,7 +32,8 @@ QString withLineBreaks(const QString& text) {
   if (!anyComplexContext(chars)) return text;
 
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+  const std::unique_ptr<icu::BreakIterator> breaks(
+      icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
   if (U_FAILURE(status) || !breaks) return text;
   breaks->setText(chars);
 
