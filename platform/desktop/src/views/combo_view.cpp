@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -49,11 +50,12 @@ class ListBox final : public QComboBox {
   // After a change of the entries' texts.
   void fitEntries() {
     const QFontMetrics metrics = fontMetrics();
+    const QRawFont own = QRawFont::fromFont(font());  // without the fonts that stand in for it
     int tallest = metrics.height();
     for (int i = 0; i < count(); ++i) {
       const QString text = itemText(i);
       // A text wholly in the box's font has that font's lines; only the others are laid out.
-      if (std::all_of(text.begin(), text.end(), [&](QChar c) { return metrics.inFont(c); })) continue;
+      if (std::all_of(text.begin(), text.end(), [&](QChar c) { return own.supportsCharacter(c); })) continue;
       tallest = std::max(tallest, metrics.size(Qt::TextSingleLine, text).height());
     }
     const int extra = tallest - metrics.height();
