@@ -1,5 +1,10 @@
-// How the Qt renderer shows texts: the room each text widget's text needs, laid out at the
-// widget's width where it wraps, against the room the widget has in its window.
+// The program's page and its settings dialog, drawn by the Qt renderer, in each offered edition at
+// the smallest window (500 by 500) and at the window of the start (960 by 720): every text is shown
+// whole. A text widget holds the room its text needs (laid out at the widget's width where the
+// text wraps), the widget lies inside its window, not cut off by any widget around it, and the
+// dialog is no larger than the window it opens over. The lists' texts count too: the entry shown
+// in the closed list and every entry of the open list. The page and the dialog of each edition at
+// 500 by 500 are kept as screenshots in the build folder (text_fit/).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -19,14 +25,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "App.hpp"
+#include "editions_table.hpp"
+#include "package_files.hpp"
 #include "qt_test_support.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
 #include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/elements.hpp"
+#include "sonavel/platform/services.hpp"
+#include "tirsel/bible_language.hpp"
 
 namespace sonavel::desktop {
 namespace {
@@ -39,6 +51,26 @@ using testing::pumpUntil;
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+// The element called `name` in the tree under `root`: frames, pages, panels and content controls.
+std::shared_ptr<p::UIElement> named(const std::shared_ptr<p::UIElement>& root, const std::string& name) {
+  if (!root) return nullptr;
+  if (const auto* framework = dynamic_cast<const p::FrameworkElement*>(root.get());
+      framework != nullptr && framework->Name() == name)
+    return root;
+  std::vector<std::shared_ptr<p::UIElement>> children;
+  if (auto* frame = dynamic_cast<p::Frame*>(root.get())) children.push_back(frame->Content());
+  if (auto* page = dynamic_cast<p::Page*>(root.get())) children.push_back(page->Content());
+  if (auto* panel = dynamic_cast<p::Panel*>(root.get()))
+    for (const auto& child : panel->Children()) children.push_back(child);
+  if (auto* control = dynamic_cast<p::ContentControl*>(root.get())) {
+    if (const auto* child = std::get_if<std::shared_ptr<p::UIElement>>(&control->Content())) children.push_back(*child);
+  }
+  for (const auto& child : children) {
+    if (auto found = named(child, name)) return found;
+  }
+  return nullptr;
+}
 
 // The part of `widget` that its window shows: its rectangle cut by every widget around it, in the
 // widget's own coordinates.
@@ -217,6 +249,106 @@ TEST(TextWrap, EveryScriptBreaksBetweenWordsInANarrowColumn) {
     check.widgetsOf(presenter.window());
     EXPECT_TRUE(check.faults().empty()) << joined(check.faults());
   }
+}
+
+// The program as it starts: the application launched on the Qt window, with in-memory settings and
+// a scripted media engine.
+class TextFit : public ::testing::Test {
+ protected:
+  TextFit() {
+    Sonavel::registerPackageFiles();
+    tirsel::bible_Language::current_Language.reset();
+    p::Backends backends = fakes::recordingBackends(dispatcher);
+    backends.window = window;
+    backends.dialogs = dialogs;
+    backends.view = std::make_shared<QtViewBackend>(window->window());
+    installed.emplace(std::move(backends));
+  }
+  ~TextFit() override {
+    installed.reset();
+    tirsel::bible_Language::current_Language.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::shared_ptr<p::UIElement> element(const std::string& name) {
+    auto found = named(p::Window::Current().Content(), name);
+    EXPECT_TRUE(found) << "the page has no " << name;
+    return found;
+  }
+
+  // Makes edition `index` (1-54) the edition in use, as a pick in the edition list does, and waits
+  // until the page has rebuilt its lists in it.
+  void useEdition(int index) {
+    auto editions = p::as<p::ComboBox>(element("languageComboBox"));
+    if (editions->SelectedIndex() == index - 1) return;
+    const auto before = editions->Items().Size() > 0 ? editions->Items().GetAt(0) : nullptr;
+    editions->SelectedIndex(index - 1);
+    ASSERT_TRUE(pumpUntil([&] { return editions->Items().Size() == 54 && editions->Items().GetAt(0) != before; }, 10s))
+        << "the lists were not rebuilt for edition " << index;
+    // The page attaches the lists' handlers again a moment after it refilled them.
+    pumpFor(400ms);
+  }
+
+  void resize(QSize size) {
+    window->window().resize(size);
+    ASSERT_TRUE(pumpUntil([&] { return window->window().size() == size; })) << "the window took " << sizeText(size);
+    pumpFor(20ms);  // the layouts settle
+  }
+
+  // Opens the settings dialog with the page's settings button and returns its window.
+  QDialog* openSettings() {
+    auto* settings = qobject_cast<QPushButton*>(window->widgetFor(*element("settingsButton")));
+    if (settings == nullptr) return nullptr;
+    settings->click();
+    if (!pumpUntil(
+            [&] { return dialogs->contentDialogWindow() != nullptr && dialogs->contentDialogWindow()->isVisible(); }))
+      return nullptr;
+    pumpFor(20ms);  // the layouts settle
+    return dialogs->contentDialogWindow();
+  }
+
+  void closeSettings(QDialog& box) {
+    for (auto* close : box.findChild<QDialogButtonBox*>()->buttons()) close->click();
+    ASSERT_TRUE(pumpUntil([&] { return dialogs->contentDialogWindow() == nullptr; })) << "the settings dialog closed";
+  }
+
+  QtDispatcher dispatcher;
+  std::shared_ptr<QtWindowPresenter> window = std::make_shared<QtWindowPresenter>();
+  std::shared_ptr<QtDialogPresenter> dialogs = std::make_shared<QtDialogPresenter>(*window);
+  std::optional<p::ScopedBackends> installed;
+};
+
+TEST_F(TextFit, EveryTextOfThePageAndTheSettingsDialogIsShownWholeInEveryEdition) {
+  Sonavel::App app;
+  app.OnLaunched({});
+  ASSERT_TRUE(pumpUntil([&] { return p::as<p::ComboBox>(element("languageComboBox"))->Items().Size() == 54; }))
+      << "the page filled its lists";
+  pumpFor(400ms);
+
+  QDir().mkpath(QStringLiteral("text_fit"));
+  std::vector<std::string> faults;
+  for (int index = 1; index <= 54; ++index) {
+    const std::string key = Sonavel::offeredEditions[index - 1].key.str();
+    ASSERT_NO_FATAL_FAILURE(useEdition(index));
+    for (const QSize size : {QSize(500, 500), QSize(960, 720)}) {
+      ASSERT_NO_FATAL_FAILURE(resize(size));
+      const std::string where = key + " at " + sizeText(size);
+      const bool smallest = size == QSize(500, 500);
+      if (smallest) window->window().grab().save(QString::fromStdString("text_fit/" + key + "-page.png"));
+      TextCheck page(where + ", the page");
+      page.widgetsOf(window->window());
+      QDialog* box = openSettings();
+      ASSERT_NE(box, nullptr) << where << ": the settings dialog did not open";
+      if (smallest) box->grab().save(QString::fromStdString("text_fit/" + key + "-settings.png"));
+      TextCheck dialog(where + ", the settings dialog");
+      dialog.widgetsOf(*box);
+      dialog.windowInside(*box, window->window());
+      ASSERT_NO_FATAL_FAILURE(closeSettings(*box));
+      for (const auto* check : {&page, &dialog})
+        faults.insert(faults.end(), check->faults().begin(), check->faults().end());
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 }  // namespace
