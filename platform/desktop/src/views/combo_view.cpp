@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QRawFont>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cstddef>
 
 namespace sonavel::desktop::detail {
@@ -36,6 +40,43 @@ class ListEntryDelegate final : public QStyledItemDelegate {
   static constexpr int kMargin = 5;
 };
 
+// A combo box as tall as the line of its tallest entry. The box takes its height from its own
+// font, and draws the chosen entry clipped to that; an entry in a script that another font draws
+// with taller lines (Myanmar, Kannada) needs the room of that line.
+class ListBox final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  // After a change of the entries' texts.
+  void fitEntries() {
+    const QFontMetrics metrics = fontMetrics();
+    const QRawFont own = QRawFont::fromFont(font());  // without the fonts that stand in for it
+    int tallest = metrics.height();
+    for (int i = 0; i < count(); ++i) {
+      const QString text = itemText(i);
+      // A text wholly in the box's font has that font's lines; only the others are laid out.
+      if (std::all_of(text.begin(), text.end(), [&](QChar c) { return own.supportsCharacter(c); })) continue;
+      tallest = std::max(tallest, metrics.size(Qt::TextSingleLine, text).height());
+    }
+    const int extra = tallest - metrics.height();
+    if (extra == extra_) return;
+    extra_ = extra;
+    updateGeometry();
+  }
+
+  QSize sizeHint() const override { return QComboBox::sizeHint() + QSize(0, extra_); }
+  QSize minimumSizeHint() const override { return QComboBox::minimumSizeHint() + QSize(0, extra_); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitEntries();
+  }
+
+ private:
+  int extra_ = 0;
+};
+
 class ComboView final : public View {
  public:
   using View::View;
@@ -44,7 +85,7 @@ class ComboView final : public View {
 
  protected:
   QWidget* createWidget(QWidget* host) override {
-    list_ = new QComboBox(host);
+    list_ = new ListBox(host);
     list_->setFocusPolicy(Qt::StrongFocus);
     list_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list_->setMinimumContentsLength(8);
@@ -76,6 +117,7 @@ class ComboView final : public View {
       list_->clear();
       for (const auto& item : combo.Items()) list_->addItem(qtText(item->ContentText()));
     }
+    list_->fitEntries();
     for (const auto& item : combo.Items()) {
       std::weak_ptr<p::ComboBoxItem> weak = item;
       watch(item, [this, weak](p::Property property) {
@@ -86,6 +128,7 @@ class ComboView final : public View {
         for (std::size_t i = 0; i < items.Size(); ++i) {
           if (items.GetAt(i) == entry) list_->setItemText(static_cast<int>(i), qtText(entry->ContentText()));
         }
+        list_->fitEntries();
       });
     }
     showSelection();
@@ -96,7 +139,7 @@ class ComboView final : public View {
     list_->setCurrentIndex(static_cast<p::ComboBox&>(*element_).SelectedIndex());
   }
 
-  QComboBox* list_ = nullptr;
+  ListBox* list_ = nullptr;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "views/line_breaks.hpp"
 #include "views/views.hpp"
 
 namespace sonavel::desktop::detail {
@@ -22,7 +23,7 @@ void ContentView::buildChildren() {
   if (auto* control = dynamic_cast<p::ContentControl*>(element_.get())) {
     const auto& content = control->Content();
     if (const auto* text = std::get_if<std::string>(&content)) {
-      auto* label = new QLabel(qtText(*text), inner_);
+      auto* label = new QLabel(withLineBreaks(qtText(*text)), inner_);
       label->setWordWrap(true);
       layout_->addWidget(label);
     } else if (const auto* child = std::get_if<std::shared_ptr<p::UIElement>>(&content); child && *child) {

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "views/line_breaks.hpp"
+
 namespace sonavel::desktop::detail {
 
 namespace {
@@ -53,7 +55,7 @@ class TextView final : public View {
     View::sync(property);
     auto& text = static_cast<p::TextBlock&>(*element_);
     const bool all = !property.has_value();
-    if (all || property == p::Property::Text) label_->setText(qtText(text.Text()));
+    if (all || property == p::Property::Text) label_->setText(withLineBreaks(qtText(text.Text())));
     if (all || property == p::Property::FontSize) {
       QFont font = label_->font();
       font.setPixelSize(std::max(1, pixels(text.FontSize())));
