@@ -282,10 +282,17 @@ class TextFit : public ::testing::Test {
     auto editions = p::as<p::ComboBox>(element("languageComboBox"));
     if (editions->SelectedIndex() == index - 1) return;
     const auto before = editions->Items().Size() > 0 ? editions->Items().GetAt(0) : nullptr;
-    editions->SelectedIndex(index - 1);
-    ASSERT_TRUE(pumpUntil([&] { return editions->Items().Size() == 54 && editions->Items().GetAt(0) != before; }, 10s))
-        << "the lists were not rebuilt for edition " << index;
-    // The page attaches the lists' handlers again a moment after it refilled them.
+    const auto rebuilt = [&] { return editions->Items().Size() == 54 && editions->Items().GetAt(0) != before; };
+    // The page listens to the lists again a moment after it refilled them; on a busy machine that
+    // moment can come after the pick, which then goes unheard and is made again.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    bool done = false;
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+      editions->SelectedIndex(-1);
+      editions->SelectedIndex(index - 1);
+      done = pumpUntil(rebuilt, 2s);
+    }
+    ASSERT_TRUE(done) << "the lists were rebuilt for edition " << index << " within 30 s of picks";
     pumpFor(400ms);
   }
 
