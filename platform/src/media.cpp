@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "installation.hpp"
 
@@ -46,7 +47,7 @@ void MediaElement::publishTimeline() {
 void MediaElement::Source(std::optional<Uri> value) {
   if (value == source_) return;
   source_ = std::move(value);
-  playRequested_ = false;
+  requested_ = Request::None;
   opened_ = false;
   naturalDuration_.reset();
   publishTimeline();
@@ -70,7 +71,7 @@ void MediaElement::startPlaying() {
 void MediaElement::Play() {
   if (!source_) return;
   if (!opened_) {
-    if (state_ == MediaElementState::Opening) playRequested_ = true;
+    if (state_ == MediaElementState::Opening) requested_ = Request::Play;
     return;
   }
   if (state_ == MediaElementState::Playing || state_ == MediaElementState::Buffering) return;
@@ -80,7 +81,7 @@ void MediaElement::Play() {
 void MediaElement::Pause() {
   if (!source_) return;
   if (!opened_) {
-    playRequested_ = false;
+    if (state_ == MediaElementState::Opening) requested_ = Request::Pause;
     return;
   }
   if (state_ == MediaElementState::Paused) return;
@@ -91,7 +92,7 @@ void MediaElement::Pause() {
 void MediaElement::Stop() {
   if (!source_) return;
   if (!opened_) {
-    playRequested_ = false;
+    if (state_ == MediaElementState::Opening) requested_ = Request::Stop;
     return;
   }
   engine_->stop();
@@ -125,11 +126,12 @@ void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
   publishTimeline();
   PropertyChanged.raise(*this, Property::NaturalDuration);
   MediaOpened.raise(*this, RoutedEventArgs{});
-  if (autoPlay_ || playRequested_) {
-    playRequested_ = false;
+  const Request request = std::exchange(requested_, Request::None);
+  if (request == Request::Play || (request == Request::None && autoPlay_)) {
     startPlaying();
   } else {
-    moveTo(MediaElementState::Stopped);
+    // Opened at the beginning, where the engine holds it: paused when a pause was asked for.
+    moveTo(request == Request::Pause ? MediaElementState::Paused : MediaElementState::Stopped);
   }
 }
 
@@ -148,7 +150,7 @@ void MediaElement::engineEnded() {
 void MediaElement::engineFailed(std::string message) {
   if (!source_) return;
   opened_ = false;
-  playRequested_ = false;
+  requested_ = Request::None;
   moveTo(MediaElementState::Closed);
   MediaFailed.raise(*this, ExceptionRoutedEventArgs{std::move(message)});
 }

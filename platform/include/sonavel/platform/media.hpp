@@ -77,7 +77,9 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   const std::optional<Uri>& Source() const noexcept { return source_; }
   void Source(std::optional<Uri> value);
 
-  // Plays once loaded; while loading, the request is kept; without a source, nothing happens.
+  // Without a source, nothing happens. While the source opens, the last of Play, Pause and Stop
+  // is kept and carried out once it has opened (a failed load drops it); with none kept, AutoPlay
+  // decides: it plays, or it stays Stopped at the beginning.
   void Play();
   void Pause();
   void Stop();
@@ -109,6 +111,8 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   MediaEngine& engine() noexcept { return *engine_; }
 
  private:
+  enum class Request { None, Play, Pause, Stop };
+
   void engineOpened(std::optional<Milliseconds> naturalDuration) override;
   void engineBuffering(bool buffering) override;
   void engineEnded() override;
@@ -121,7 +125,8 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   std::optional<Uri> source_;
   MediaElementState state_ = MediaElementState::Closed;
   bool autoPlay_ = true;
-  bool playRequested_ = false;
+  // What was asked for while the source opens.
+  Request requested_ = Request::None;
   bool opened_ = false;
   double defaultRate_ = 1.0;
   double rate_ = 1.0;
