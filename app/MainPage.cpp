@@ -344,6 +344,7 @@ p::FireAndForget MainPage::focusDivert() {
 // ---- Playback ----
 
 void MainPage::playAlgo() {
+  pauseHeld = false;
   setAudio_Player_SpeedRate();
   setMediaSource();
   mediaElementName->Play();
@@ -373,6 +374,7 @@ p::FireAndForget MainPage::setMediaSource() {
   co_await p::delay(1000ms);
   if (!run.held()) co_return;
   mediaElementName->Source(p::Uri(theSource));
+  if (pauseHeld) mediaElementName->Pause();
   UpdateSongInfoManually(title, artist);
 }
 
@@ -428,17 +430,17 @@ p::FireAndForget MainPage::systemControls_ButtonPressed(
 }
 
 void MainPage::playAction() {
+  pauseHeld = false;
   if (!mediaElementName->Source())
     playAlgo();
   else
     mediaElementName->Play();
 }
 
-// A pause holds until the next play: a chapter that has not opened yet opens without starting
-// by itself. Every play sequence switches the automatic start on again.
+// A pause holds until the next play: a chapter still being loaded opens paused.
 void MainPage::pauseAction() {
+  pauseHeld = true;
   mediaElementName->Pause();
-  mediaElementName->AutoPlay(false);
 }
 
 std::int32_t MainPage::nextChapter() const {

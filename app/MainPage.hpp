@@ -114,6 +114,9 @@ class MainPage final : public p::Page, public p::IComponentConnector {
   // Only the newest rebuild of the lists attaches their handlers again, so that overlapping
   // rebuilds leave each handler attached once.
   std::uint64_t rebuildGeneration = 0;
+  // A pause from the media controls since the last play: a load that sets its address meanwhile
+  // opens its chapter paused.
+  bool pauseHeld = false;
 
   // Elements of the markup.
   std::shared_ptr<p::Grid> mainGrid;
