@@ -429,9 +429,11 @@ p::FireAndForget MainPage::systemControls_ButtonPressed(
   co_await Dispatcher()->RunAsync(p::CoreDispatcherPriority::Normal, std::move(work));
 }
 
+// Without a source, or with one whose load failed, the stored chapter is loaded and played, as the
+// play button does; otherwise the loaded chapter resumes.
 void MainPage::playAction() {
   pauseHeld = false;
-  if (!mediaElementName->Source())
+  if (!mediaElementName->Source() || mediaElementName->CurrentState() == p::MediaElementState::Closed)
     playAlgo();
   else
     mediaElementName->Play();
