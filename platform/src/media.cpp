@@ -25,6 +25,7 @@ MediaElement::MediaElement(std::shared_ptr<MediaEngine> engine) : engine_(std::m
   if (!engine_) throw std::invalid_argument("a media element needs an engine");
   engine_->setListener(this);
   engine_->setVolume(volume_);
+  SystemMediaTransportControls::GetForCurrentView().Volume(volume_);
 }
 
 MediaElement::~MediaElement() { engine_->setListener(nullptr); }
@@ -37,6 +38,7 @@ void MediaElement::moveTo(MediaElementState state) {
 }
 
 void MediaElement::publishTimeline() {
+  SystemMediaTransportControls::GetForCurrentView().Volume(volume_);
   SystemMediaTransportControls::GetForCurrentView().UpdateTimelineProperties(
       {naturalDuration_, rate_, [self = std::weak_ptr<MediaElement*>(self_)] {
          const auto element = self.lock();
@@ -116,7 +118,9 @@ void MediaElement::Position(Milliseconds value) {
 
 void MediaElement::Volume(double value) {
   const double clamped = std::clamp(value, 0.0, 1.0);
-  if (setProperty(volume_, clamped, Property::Volume)) engine_->setVolume(clamped);
+  if (!setProperty(volume_, clamped, Property::Volume)) return;
+  engine_->setVolume(clamped);
+  SystemMediaTransportControls::GetForCurrentView().Volume(clamped);
 }
 
 void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {

@@ -393,6 +393,22 @@ TEST_F(MediaElementTest, TheLastRequestWhileOpeningIsCarriedOutOnceOpened) {
   }
 }
 
+// The transport controls show the element's volume from its making on, as it is after each change.
+TEST_F(MediaElementTest, TheTransportControlsShowTheVolume) {
+  auto& controls = SystemMediaTransportControls::GetForCurrentView();
+  EXPECT_DOUBLE_EQ(controls.Volume(), 0.5);
+  const struct { double set, shown; } cases[] = {{0.0, 0.0}, {0.35, 0.35}, {1.7, 1.0}, {-0.2, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    element.Volume(c.set);
+    EXPECT_DOUBLE_EQ(controls.Volume(), c.shown);
+    EXPECT_DOUBLE_EQ(element.Volume(), c.shown);
+  }
+  const auto told = controlsSink->seen.size();
+  element.Volume(0.0);  // as before
+  EXPECT_EQ(controlsSink->seen.size(), told);
+}
+
 TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {
   element.Source(Uri("https://h/x.mp3"));
   engine->finishOpening();

@@ -2,7 +2,8 @@
 // (Closed, Opening, Buffering, Playing, Paused, Stopped) and raises its events on the UI thread;
 // an engine (GStreamer in platform/desktop, a scripted one in the tests' fakes) loads and plays.
 // On each change of its source, length or rate the element gives the view's transport controls its
-// timeline: the length once known, the rate in effect and its position, read when asked.
+// timeline: the length once known, the rate in effect and its position, read when asked; when it is
+// made, then with its timeline and on each change of its volume, it gives them its volume.
 #pragma once
 
 #include <cstdint>
