@@ -68,6 +68,7 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
 
   // With an engine of the installed backends' factory; std::logic_error when none are installed.
   MediaElement();
+  // Shows its volume to the installed backends' transport controls, so these must be installed too.
   explicit MediaElement(std::shared_ptr<MediaEngine> engine);
   ~MediaElement() override;
 
