@@ -356,6 +356,7 @@ p::FireAndForget MainPage::focusDivert() {
 // ---- Playback ----
 
 void MainPage::playAlgo() {
+  pauseHeld = false;
   setAudio_Player_SpeedRate();
   setMediaSource();
   mediaElementName->Play();
@@ -385,6 +386,7 @@ p::FireAndForget MainPage::setMediaSource() {
   co_await p::delay(1000ms);
   if (!run.held()) co_return;
   mediaElementName->Source(p::Uri(theSource));
+  if (pauseHeld) mediaElementName->Pause();
   UpdateSongInfoManually(title, artist);
 }
 
@@ -439,18 +441,20 @@ p::FireAndForget MainPage::systemControls_ButtonPressed(
   co_await Dispatcher()->RunAsync(p::CoreDispatcherPriority::Normal, std::move(work));
 }
 
+// Without a source, or with one whose load failed, the stored chapter is loaded and played, as the
+// play button does; otherwise the loaded chapter resumes.
 void MainPage::playAction() {
-  if (!mediaElementName->Source())
+  pauseHeld = false;
+  if (!mediaElementName->Source() || mediaElementName->CurrentState() == p::MediaElementState::Closed)
     playAlgo();
   else
     mediaElementName->Play();
 }
 
-// A pause holds until the next play: a chapter that has not opened yet opens without starting
-// by itself. Every play sequence switches the automatic start on again.
+// A pause holds until the next play: a chapter still being loaded opens paused.
 void MainPage::pauseAction() {
+  pauseHeld = true;
   mediaElementName->Pause();
-  mediaElementName->AutoPlay(false);
 }
 
 std::int32_t MainPage::nextChapter() {

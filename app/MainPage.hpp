@@ -128,6 +128,9 @@ class MainPage final : public p::Page, public p::IComponentConnector, public p::
   // From a book pick until its rebuild refills the lists or a chapter is stored: the place in the
   // former book, which the chapter list still shows.
   std::optional<ChapterPlace> formerBookPlace;
+  // A pause from the media controls since the last play: a load that sets its address meanwhile
+  // opens its chapter paused.
+  bool pauseHeld = false;
 
   // Elements of the markup.
   std::shared_ptr<p::Grid> mainGrid;

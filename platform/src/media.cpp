@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "installation.hpp"
 
@@ -24,6 +25,7 @@ MediaElement::MediaElement(std::shared_ptr<MediaEngine> engine) : engine_(std::m
   if (!engine_) throw std::invalid_argument("a media element needs an engine");
   engine_->setListener(this);
   engine_->setVolume(volume_);
+  SystemMediaTransportControls::GetForCurrentView().Volume(volume_);
 }
 
 MediaElement::~MediaElement() { engine_->setListener(nullptr); }
@@ -36,6 +38,7 @@ void MediaElement::moveTo(MediaElementState state) {
 }
 
 void MediaElement::publishTimeline() {
+  SystemMediaTransportControls::GetForCurrentView().Volume(volume_);
   SystemMediaTransportControls::GetForCurrentView().UpdateTimelineProperties(
       {naturalDuration_, rate_, [self = std::weak_ptr<MediaElement*>(self_)] {
          const auto element = self.lock();
@@ -46,7 +49,7 @@ void MediaElement::publishTimeline() {
 void MediaElement::Source(std::optional<Uri> value) {
   if (value == source_) return;
   source_ = std::move(value);
-  playRequested_ = false;
+  requested_ = Request::None;
   opened_ = false;
   naturalDuration_.reset();
   publishTimeline();
@@ -70,7 +73,7 @@ void MediaElement::startPlaying() {
 void MediaElement::Play() {
   if (!source_) return;
   if (!opened_) {
-    if (state_ == MediaElementState::Opening) playRequested_ = true;
+    if (state_ == MediaElementState::Opening) requested_ = Request::Play;
     return;
   }
   if (state_ == MediaElementState::Playing || state_ == MediaElementState::Buffering) return;
@@ -80,7 +83,7 @@ void MediaElement::Play() {
 void MediaElement::Pause() {
   if (!source_) return;
   if (!opened_) {
-    playRequested_ = false;
+    if (state_ == MediaElementState::Opening) requested_ = Request::Pause;
     return;
   }
   if (state_ == MediaElementState::Paused) return;
@@ -91,7 +94,7 @@ void MediaElement::Pause() {
 void MediaElement::Stop() {
   if (!source_) return;
   if (!opened_) {
-    playRequested_ = false;
+    if (state_ == MediaElementState::Opening) requested_ = Request::Stop;
     return;
   }
   engine_->stop();
@@ -115,7 +118,9 @@ void MediaElement::Position(Milliseconds value) {
 
 void MediaElement::Volume(double value) {
   const double clamped = std::clamp(value, 0.0, 1.0);
-  if (setProperty(volume_, clamped, Property::Volume)) engine_->setVolume(clamped);
+  if (!setProperty(volume_, clamped, Property::Volume)) return;
+  engine_->setVolume(clamped);
+  SystemMediaTransportControls::GetForCurrentView().Volume(clamped);
 }
 
 void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
@@ -125,11 +130,12 @@ void MediaElement::engineOpened(std::optional<Milliseconds> naturalDuration) {
   publishTimeline();
   PropertyChanged.raise(*this, Property::NaturalDuration);
   MediaOpened.raise(*this, RoutedEventArgs{});
-  if (autoPlay_ || playRequested_) {
-    playRequested_ = false;
+  const Request request = std::exchange(requested_, Request::None);
+  if (request == Request::Play || (request == Request::None && autoPlay_)) {
     startPlaying();
   } else {
-    moveTo(MediaElementState::Stopped);
+    // Opened at the beginning, where the engine holds it: paused when a pause was asked for.
+    moveTo(request == Request::Pause ? MediaElementState::Paused : MediaElementState::Stopped);
   }
 }
 
@@ -148,7 +154,7 @@ void MediaElement::engineEnded() {
 void MediaElement::engineFailed(std::string message) {
   if (!source_) return;
   opened_ = false;
-  playRequested_ = false;
+  requested_ = Request::None;
   moveTo(MediaElementState::Closed);
   MediaFailed.raise(*this, ExceptionRoutedEventArgs{std::move(message)});
 }

@@ -47,6 +47,13 @@ void SystemMediaTransportControls::UpdateTimelineProperties(SystemMediaTransport
   mirror.controlsChanged(*this);
 }
 
+void SystemMediaTransportControls::Volume(double value) {
+  if (value == volume_) return;
+  TransportControlsSink& mirror = sink();
+  volume_ = value;
+  mirror.controlsChanged(*this);
+}
+
 Milliseconds SystemMediaTransportControls::Position() const {
   return timeline_.Position ? timeline_.Position() : Milliseconds{0};
 }
@@ -66,6 +73,7 @@ void SystemMediaTransportControls::reset() {
   updater_.shown_ = {};
   updater_.Type = updater_.shownType_ = MediaPlaybackType::Unknown;
   timeline_ = {};
+  volume_ = 1.0;
   ButtonPressed.clear();
 }
 

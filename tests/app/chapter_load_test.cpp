@@ -105,8 +105,8 @@ TEST_F(ChapterLoadTest, ALoadRightAfterANewTestamentEditionPickCountsInMatthew) 
 }
 
 // A pause from the media controls before the chapter has opened is kept: the chapter opens
-// without playing, and the next play starts it without loading it again.
-TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndNotPlaying) {
+// paused, the media controls say so, and the next play starts it without loading it again.
+TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndPaused) {
   struct Case {
     const char* what;
     int pauseAfter;  // ms after the play button; the address is set at 1000
@@ -124,8 +124,8 @@ TEST_F(ChapterLoadTest, APauseDuringALoadLeavesTheChapterLoadedAndNotPlaying) {
     ASSERT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/003.mp3");
     const auto callsBeforeOpening = engine().calls.size();
     engine().finishOpening();
-    EXPECT_NE(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
-    EXPECT_NE(p::SystemMediaTransportControls::GetForCurrentView().PlaybackStatus(), p::MediaPlaybackStatus::Playing);
+    EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Paused);
+    EXPECT_EQ(p::SystemMediaTransportControls::GetForCurrentView().PlaybackStatus(), p::MediaPlaybackStatus::Paused);
     EXPECT_TRUE(std::none_of(engine().calls.begin() + static_cast<std::ptrdiff_t>(callsBeforeOpening),
                              engine().calls.end(), [](const std::string& call) { return call.starts_with("play"); }));
     const auto opensBefore = opens();

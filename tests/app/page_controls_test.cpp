@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -122,6 +123,48 @@ TEST_F(ControlsTest, PlayResumesALoadedChapterAndLoadsOneWithoutSource) {
   pressFromAnotherThread(Button::Play);          // ...so a press within the pause loads again
   advance(1000);
   EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/001.mp3");
+}
+
+// After a failed load, whether at start or while playing, the media controls' play does what the
+// page's play button does: it loads the stored chapter again and plays it.
+TEST_F(ControlsTest, PlayAfterAFailedLoadLoadsTheChapterAgainAndPlays) {
+  struct Case {
+    const char* what;
+    std::function<void(MainPage&)> beforeTheFailure;
+  };
+  const Case cases[] = {
+      {"the load at start", [](MainPage&) {}},
+      {"a chapter that was playing",
+       [this](MainPage& page) {
+         buttonWithConnection(page, 94)->RaiseClick();
+         advance(1000);
+         engine().finishOpening();
+       }},
+  };
+  const auto opens = [this] {
+    return std::count_if(engine().calls.begin(), engine().calls.end(),
+                         [](const std::string& call) { return call.starts_with("open"); });
+  };
+  auto& controls = p::SystemMediaTransportControls::GetForCurrentView();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_.reset();
+    MainPage& page = startAt(52, 43, 1);
+    c.beforeTheFailure(page);
+    engine().fail("the server could not be reached");
+    ASSERT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Closed);
+    for (const auto& box : p::MessageDialog::openDialogs()) box->Close();
+    clock->runPending();
+    const auto opensBefore = opens();
+    pressFromAnotherThread(Button::Play);
+    advance(1000);
+    EXPECT_EQ(opens(), opensBefore + 1) << "the chapter is loaded again";
+    EXPECT_EQ(source(page), "https://audio.test:81/Harkwell/englishkj/john/001.mp3");
+    engine().finishOpening();
+    EXPECT_EQ(Probe::player(page).CurrentState(), p::MediaElementState::Playing);
+    EXPECT_EQ(controls.PlaybackStatus(), p::MediaPlaybackStatus::Playing);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+  }
 }
 
 TEST_F(ControlsTest, PlaybackStatusFollowsThePlayer) {

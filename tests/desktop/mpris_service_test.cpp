@@ -203,15 +203,25 @@ TEST_F(MprisTest, PublishesTheFixedPropertiesWithTheirBusTypes) {
   EXPECT_TRUE(toMap(player.value(QStringLiteral("Metadata"))).isEmpty());
 }
 
-TEST_F(MprisTest, RateAndVolumeCannotBeSetFromTheBus) {
+// The bus reads the volume set in the program and the rate in effect, and a client that sets
+// either gets a read-only error and changes nothing.
+TEST_F(MprisTest, VolumeAndRateAreReadFromTheControlsAndCannotBeSetFromTheBus) {
   startService();
-  for (const char* name : {"Rate", "Volume"}) {
+  controls.Volume(0.25);
+  controls.UpdateTimelineProperties({std::nullopt, 1.2, {}});
+  EXPECT_EQ(waitForPlayerctl({QStringLiteral("volume")}, QStringLiteral("0.250000")), QStringLiteral("0.250000"));
+  const std::pair<const char*, double> shown[] = {{"Volume", 0.25}, {"Rate", 1.2}};
+  for (const auto& [name, value] : shown) {
     SCOPED_TRACE(name);
     const QDBusMessage reply = callPlayer(kProperties, QStringLiteral("Set"),
                                           {kPlayer, QString::fromLatin1(name), QVariant::fromValue(QDBusVariant(0.5))});
     EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
-    EXPECT_EQ(property(kPlayer, QString::fromLatin1(name)).toDouble(), 1.0);
+    EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"));
+    EXPECT_EQ(property(kPlayer, QString::fromLatin1(name)), QVariant(value));
   }
+  // As a desktop's volume control would try it.
+  (void)playerctl({QStringLiteral("volume"), QStringLiteral("0.9")});
+  EXPECT_EQ(playerctl({QStringLiteral("volume")}).output, QStringLiteral("0.250000"));
 }
 
 TEST_F(MprisTest, PlaybackStatusFollowsTheControls) {
@@ -377,6 +387,8 @@ TEST_F(MprisTest, EachChangeSendsOnePropertiesChangedWithTheChangedPropertiesOnl
       {"length known", timeline(p::Milliseconds{95'000}, 1.0), {{"Metadata", QVariant()}}},
       {"rate in effect", timeline(p::Milliseconds{95'000}, 1.2), {{"Rate", 1.2}}},
       {"same timeline again", timeline(p::Milliseconds{95'000}, 1.2), {}},
+      {"volume turned down", [&] { controls.Volume(0.0); }, {{"Volume", 0.0}}},
+      {"same volume again", [&] { controls.Volume(0.0); }, {}},
       {"next enabled", [&] { controls.IsNextEnabled(true); }, {{"CanGoNext", true}}},
       {"display cleared", [&] { controls.DisplayUpdater().ClearAll(); }, {{"Metadata", QVariant()}}},
       {"play disabled", [&] { controls.IsPlayEnabled(false); }, {{"CanPlay", false}}},

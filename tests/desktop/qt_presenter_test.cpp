@@ -833,6 +833,7 @@ TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
   EXPECT_EQ(engine->calls.back(), "seek 72000");
   bar.volume->setValue(30);
   EXPECT_DOUBLE_EQ(media->Volume(), 0.3);
+  EXPECT_DOUBLE_EQ(p::SystemMediaTransportControls::GetForCurrentView().Volume(), 0.3) << "the media controls' volume";
 
   // A click on the groove seeks to the point clicked (a quarter in: about 22 s), once, and not by a
   // page towards it.

@@ -5,9 +5,9 @@ driven through MPRIS with playerctl.
 For each fault the player must show one message box, within 5 seconds of the press for a definitive
 fault and within 20 for a server that stops sending, write one line with the reason and the address on
 stderr, keep answering the media controls within a few seconds all the while, and play the next good chapter
-when asked. A redirect to plain http is refused without a request to it. Without a session bus the
-player says so once, plays, and leaves no bus behind. Every process started here is bounded in time and
-stopped by the test."""
+when asked; after a failed first load, a play press loads the chapter again and plays it. A redirect to
+plain http is refused without a request to it. Without a session bus the player says so once, plays, and
+leaves no bus behind. Every process started here is bounded in time and stopped by the test."""
 import os
 import random
 import re
@@ -245,8 +245,10 @@ class FaultsTest(unittest.TestCase):
         plain_http = CountingListener(PLAIN_HTTP_PORT)
         self.addCleanup(plain_http.close)
         self.start_server(self.work / "server", SERVER_FAULTS)
+        # The server's log is the class's: the requests of earlier tests are in it.
+        before = len(self.requested())
         self.player = self.start_player()
-        self.wait_for(lambda: CHAPTER.format(1) in self.requested(), 30, "the first chapter's request")
+        self.wait_for(lambda: CHAPTER.format(1) in self.requested()[before:], 30, "the first chapter's request")
         number = 1
         for chapter, _, value, what, bound in SERVER_FAULTS:
             with self.subTest(fault=what):
@@ -279,6 +281,21 @@ class FaultsTest(unittest.TestCase):
             self.good_chapter_plays(number)
         self.stop(self.player)
         self.stop_server()
+
+    def test_a_play_press_after_a_failed_first_load_loads_the_chapter_and_plays(self):
+        # The server is down as the player starts: the first chapter's load fails.
+        self.stop_server()
+        self.player = self.start_player()
+        self.wait_for(lambda: self.message_boxes() == 1, 20, "the message of the failed load")
+        self.assertIsNone(self.player.poll(), "the player ended")
+        self.start_server(self.work / "server")
+        requests = self.requested().count(CHAPTER.format(1))
+        # As the page's own play button does, the media controls' play loads the chosen chapter again.
+        self.answered("play")
+        self.wait_for(lambda: self.requested().count(CHAPTER.format(1)) > requests, 15,
+                      "the request of the chapter after the play press", responsive=True)
+        self.wait_for(lambda: self.answered("status") == "Playing", 20, "the chapter to play", responsive=True)
+        self.stop(self.player)
 
     def test_a_name_that_does_not_resolve_shows_one_message(self):
         # A name under .invalid (RFC 6761) in a network namespace with no way out: the lookup fails at once.

@@ -1,6 +1,7 @@
 """What the whole player asks the demo audio server for and what its media controls name, under Xvfb, on a
 private session bus, driven by playerctl: a New-Testament-only edition with an Old Testament book stored
-loads Matthew, and the title shown with each load names the chapter that load asked for. Every process
+loads Matthew, the title shown with each load names the chapter that load asked for, and a pause while
+a chapter loads leaves it paused. Every process
 started here is stopped by the test.
 
 The player asks for its chapters on port 81, so the test runs in a network namespace of its own
@@ -154,6 +155,26 @@ class LoadTest(unittest.TestCase):
         asked = [path for path in dict.fromkeys(self.requested()[before:]) if not path.endswith("/001.mp3")]
         self.assertEqual(asked, ["/Harkwell/german/matthew/002.mp3", "/Harkwell/german/matthew/003.mp3"])
         self.assertEqual(changes(self.read(titles).splitlines()), ["Matthäus 1", "Matthäus 2", "Matthäus 3"])
+
+    def test_a_pause_during_a_load_leaves_the_chapter_paused_until_play(self):
+        self.first_start()
+        before = len(self.requested())
+        # The pause comes while the page waits to set the next chapter's address.
+        self.assertIsNotNone(self.playerctl("next"))
+        self.assertIsNotNone(self.playerctl("pause"))
+        self.assertNotIn("/Harkwell/german/matthew/002.mp3", self.requested()[before:],
+                         "the pause came after the next chapter's load; the run shows nothing")
+        wait_for(lambda: "/Harkwell/german/matthew/002.mp3" in self.requested()[before:], 20, "chapter 2's request")
+        # Loaded once the media controls know its length.
+        shown = ("metadata", "--format", "{{xesam:title}}|{{mpris:length}}")
+        wait_for(lambda: re.fullmatch(r"Matthäus 2\|\d+", self.playerctl(*shown) or ""), 20, "chapter 2 to be loaded")
+        self.assertEqual(self.playerctl("status"), "Paused")
+        time.sleep(1)
+        self.assertEqual(self.playerctl("status"), "Paused", "the paused chapter started")
+        self.assertEqual(float(self.playerctl("position")), 0.0)
+        self.assertIsNotNone(self.playerctl("play"))
+        wait_for(lambda: self.playerctl("status") == "Playing", 10, "the chapter to play")
+        wait_for(lambda: float(self.playerctl("position") or 0) > 0.5, 10, "the position to move")
 
 
 if __name__ == "__main__":

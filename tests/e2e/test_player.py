@@ -116,6 +116,8 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(self.stored()["currentBibleInUse"], "21")
         self.assertEqual(title, "Matthäus 1")
         self.assertIn("[", self.playerctl("metadata", "xesam:artist"))
+        # The volume that the window's slider shows at start: half way.
+        self.assertEqual(self.player_property("Volume"), "double 0.5")
         wait_for(lambda: "/Harkwell/german/matthew/001.mp3" in self.requested(), 20, "the first chapter's request")
         # Loaded and not yet playing, the media controls show the chapter's length.
         length = int(wait_for(lambda: self.playerctl("metadata", "mpris:length"), 20, "the chapter's length"))

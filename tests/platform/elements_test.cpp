@@ -3,6 +3,7 @@
 // states and the storyboards' timing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -339,6 +340,73 @@ TEST_F(MediaElementTest, WithoutAutoPlayAPlayRequestedWhileOpeningIsKept) {
   element.Play();
   engine->finishOpening();
   EXPECT_EQ(element.CurrentState(), MediaElementState::Playing);
+}
+
+// While the source opens, the last of Play, Pause and Stop is what happens once it has opened,
+// whatever AutoPlay says; a new source forgets it.
+TEST_F(MediaElementTest, TheLastRequestWhileOpeningIsCarriedOutOnceOpened) {
+  using S = MediaElementState;
+  struct Case {
+    const char* what;
+    bool autoPlay;
+    std::function<void(MediaElement&)> whileOpening;
+    S opened;
+  };
+  const Case cases[] = {
+      {"nothing, auto-play on", true, [](MediaElement&) {}, S::Playing},
+      {"nothing, auto-play off", false, [](MediaElement&) {}, S::Stopped},
+      {"pause, auto-play on", true, [](MediaElement& e) { e.Pause(); }, S::Paused},
+      {"pause, auto-play off", false, [](MediaElement& e) { e.Pause(); }, S::Paused},
+      {"play then pause", false,
+       [](MediaElement& e) {
+         e.Play();
+         e.Pause();
+       },
+       S::Paused},
+      {"pause then play", true,
+       [](MediaElement& e) {
+         e.Pause();
+         e.Play();
+       },
+       S::Playing},
+      {"stop, auto-play on", true, [](MediaElement& e) { e.Stop(); }, S::Stopped},
+      {"pause, then another source", true,
+       [](MediaElement& e) {
+         e.Pause();
+         e.Source(Uri("https://h/other.mp3"));
+       },
+       S::Playing},
+  };
+  int serial = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    element.AutoPlay(c.autoPlay);
+    element.Source(Uri("https://h/" + std::to_string(++serial) + ".mp3"));
+    c.whileOpening(element);
+    EXPECT_EQ(element.CurrentState(), S::Opening);
+    engine->calls.clear();
+    engine->finishOpening();
+    EXPECT_EQ(element.CurrentState(), c.opened);
+    const bool played = std::any_of(engine->calls.begin(), engine->calls.end(),
+                                    [](const std::string& call) { return call.starts_with("play"); });
+    EXPECT_EQ(played, c.opened == S::Playing);
+  }
+}
+
+// The transport controls show the element's volume from its making on, as it is after each change.
+TEST_F(MediaElementTest, TheTransportControlsShowTheVolume) {
+  auto& controls = SystemMediaTransportControls::GetForCurrentView();
+  EXPECT_DOUBLE_EQ(controls.Volume(), 0.5);
+  const struct { double set, shown; } cases[] = {{0.0, 0.0}, {0.35, 0.35}, {1.7, 1.0}, {-0.2, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    element.Volume(c.set);
+    EXPECT_DOUBLE_EQ(controls.Volume(), c.shown);
+    EXPECT_DOUBLE_EQ(element.Volume(), c.shown);
+  }
+  const auto told = controlsSink->seen.size();
+  element.Volume(0.0);  // as before
+  EXPECT_EQ(controlsSink->seen.size(), told);
 }
 
 TEST_F(MediaElementTest, BufferingPauseEndAndFailure) {

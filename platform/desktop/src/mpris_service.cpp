@@ -65,6 +65,8 @@ struct PlayerState {
   // The chapter's length in microseconds, as MPRIS counts time; -1 while unknown.
   qlonglong length = -1;
   double rate = 1.0;
+  // 0.0 to 1.0.
+  double volume = 1.0;
 };
 
 // MPRIS knows three states; a chapter being opened or buffered counts as paused, a closed one as
@@ -94,6 +96,7 @@ PlayerState snapshot(const p::SystemMediaTransportControls& controls) {
   state.artist = QString::fromStdString(updater.shown().Artist);
   if (const auto& length = controls.EndTime()) state.length = std::chrono::microseconds(*length).count();
   state.rate = controls.PlaybackRate();
+  state.volume = controls.Volume();
   return state;
 }
 
@@ -193,8 +196,8 @@ class PlayerAdaptor final : public QDBusAbstractAdaptor {
   double minimumRate() const { return kMinimumRate; }
   double maximumRate() const { return kMaximumRate; }
   QVariantMap metadata() const { return owner_->metadata(); }
-  // The volume is the program's own business; the bus sees a fixed value.
-  double volume() const { return 1.0; }
+  // The bus reads the volume set in the program's window; it cannot set it.
+  double volume() const { return owner_->state().volume; }
   qlonglong position() const { return owner_->position(); }
   bool canGoNext() const { return owner_->state().canNext; }
   bool canGoPrevious() const { return owner_->state().canPrevious; }
@@ -302,6 +305,7 @@ void MprisObject::apply(const PlayerState& next) {
   compare(state_.canNext, next.canNext, "CanGoNext");
   compare(state_.canPrevious, next.canPrevious, "CanGoPrevious");
   compare(state_.rate, next.rate, "Rate");
+  compare(state_.volume, next.volume, "Volume");
   // A new title or artist is a new chapter; a length that becomes known keeps the chapter's id.
   const bool newChapter = state_.title != next.title || state_.artist != next.artist;
   if (newChapter || state_.length != next.length) {

@@ -2,7 +2,8 @@
 // (Closed, Opening, Buffering, Playing, Paused, Stopped) and raises its events on the UI thread;
 // an engine (GStreamer in platform/desktop, a scripted one in the tests' fakes) loads and plays.
 // On each change of its source, length or rate the element gives the view's transport controls its
-// timeline: the length once known, the rate in effect and its position, read when asked.
+// timeline: the length once known, the rate in effect and its position, read when asked; when it is
+// made, then with its timeline and on each change of its volume, it gives them its volume.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +68,7 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
 
   // With an engine of the installed backends' factory; std::logic_error when none are installed.
   MediaElement();
+  // Shows its volume to the installed backends' transport controls, so these must be installed too.
   explicit MediaElement(std::shared_ptr<MediaEngine> engine);
   ~MediaElement() override;
 
@@ -77,7 +79,9 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   const std::optional<Uri>& Source() const noexcept { return source_; }
   void Source(std::optional<Uri> value);
 
-  // Plays once loaded; while loading, the request is kept; without a source, nothing happens.
+  // Without a source, nothing happens. While the source opens, the last of Play, Pause and Stop
+  // is kept and carried out once it has opened (a failed load drops it); with none kept, AutoPlay
+  // decides: it plays, or it stays Stopped at the beginning.
   void Play();
   void Pause();
   void Stop();
@@ -109,6 +113,8 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   MediaEngine& engine() noexcept { return *engine_; }
 
  private:
+  enum class Request { None, Play, Pause, Stop };
+
   void engineOpened(std::optional<Milliseconds> naturalDuration) override;
   void engineBuffering(bool buffering) override;
   void engineEnded() override;
@@ -121,7 +127,8 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   std::optional<Uri> source_;
   MediaElementState state_ = MediaElementState::Closed;
   bool autoPlay_ = true;
-  bool playRequested_ = false;
+  // What was asked for while the source opens.
+  Request requested_ = Request::None;
   bool opened_ = false;
   double defaultRate_ = 1.0;
   double rate_ = 1.0;

@@ -1,7 +1,7 @@
 // The system media transport controls: what the overlay shows (enabled buttons, playback status,
-// title and artist, the timeline of what plays) and the presses it reports. The installed backends'
-// sink (MPRIS2 in platform/desktop) mirrors the model; presses arrive on the sink's own thread
-// through PressButton.
+// title and artist, the timeline and the volume of what plays) and the presses it reports. The
+// installed backends' sink (MPRIS2 in platform/desktop) mirrors the model; presses arrive on the
+// sink's own thread through PressButton.
 #pragma once
 
 #include <cstdint>
@@ -103,6 +103,11 @@ class SystemMediaTransportControls final {
   // Where playback stands, read now from the timeline; on the UI thread only.
   Milliseconds Position() const;
 
+  // The volume of what plays, 0.0 to 1.0, as the media element that plays sets it; the sink is
+  // told when it differs from before.
+  double Volume() const noexcept { return volume_; }
+  void Volume(double value);
+
   // Raised on the thread that reports the press, never the UI thread's queue.
   Event<SystemMediaTransportControls&, const SystemMediaTransportControlsButtonPressedEventArgs&> ButtonPressed;
 
@@ -123,6 +128,7 @@ class SystemMediaTransportControls final {
   MediaPlaybackStatus status_ = MediaPlaybackStatus::Closed;
   SystemMediaTransportControlsDisplayUpdater updater_{*this};
   SystemMediaTransportControlsTimelineProperties timeline_;
+  double volume_ = 1.0;
 };
 
 }  // namespace sonavel::platform
