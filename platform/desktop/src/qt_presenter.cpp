@@ -1,5 +1,7 @@
 #include "sonavel/desktop/qt_presenter.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -21,12 +23,23 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Sonavel");
 
 QString titleOr(const std::string& title) { return title.empty() ? kWindowTitle : QString::fromStdString(title); }
+
+// The program's window, which assistive technologies know as a window (a frame) named by its title;
+// as a plain widget it would be a filler.
+class PlayerWindow final : public QWidget {};
+
+QAccessibleInterface* playerWindowAccessible(const QString& /*className*/, QObject* object) {
+  auto* window = dynamic_cast<PlayerWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 }  // namespace
 
 // ---- Window
 
 QtWindowPresenter::QtWindowPresenter()
-    : renderer_(std::make_shared<detail::Renderer>()), window_(std::make_unique<QWidget>()) {
+    : renderer_(std::make_shared<detail::Renderer>()), window_(std::make_unique<PlayerWindow>()) {
+  static const bool accessible = (QAccessible::installFactory(&playerWindowAccessible), true);
+  (void)accessible;
   window_->setWindowTitle(kWindowTitle);
   auto* layout = new QVBoxLayout(window_.get());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +137,7 @@ void QtDialogPresenter::present(const std::shared_ptr<p::ContentDialog>& dialog)
   QPushButton* close =
       buttons->addButton(QString::fromStdString(dialog->CloseButtonText()), QDialogButtonBox::RejectRole);
   close->setVisible(!dialog->CloseButtonText().empty());
+  close->setToolTip(close->text());
   close->setAutoDefault(true);
   close->setDefault(true);
   layout->addWidget(buttons);
@@ -152,6 +166,7 @@ void QtDialogPresenter::present(const std::shared_ptr<p::ContentDialog>& dialog)
           box->setWindowTitle(titleOr(open->Title()));
         } else if (property == p::Property::CloseButtonText && close) {
           close->setText(QString::fromStdString(open->CloseButtonText()));
+          close->setToolTip(close->text());
           close->setVisible(!open->CloseButtonText().empty());
         }
       });

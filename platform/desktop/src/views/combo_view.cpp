@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <cstddef>
@@ -50,6 +51,10 @@ class ComboView final : public View {
     list_->setMinimumContentsLength(8);
     list_->setItemDelegate(new ListEntryDelegate(list_));
     renderer_.applyListDirection(*list_);
+    // Qt on Linux names a list by the label that is its buddy and gives the list's own name to its
+    // selected entry; this label, never shown, carries the element's name to screen readers.
+    label_ = new QLabel(host);
+    label_->hide();
     // `activated` comes from the user only (mouse, arrows, typing), never from the code's changes.
     on(list_, &QComboBox::activated, [this](int index) {
       auto& combo = static_cast<p::ComboBox&>(*element_);
@@ -63,6 +68,11 @@ class ComboView final : public View {
 
   void sync(std::optional<p::Property> property) override {
     View::sync(property);
+    if (!property || property == p::Property::AutomationName) {
+      QString name = qtText(p::AutomationProperties::GetName(*element_));
+      label_->setText(name.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no mnemonic
+      label_->setBuddy(name.isEmpty() ? nullptr : list_);
+    }
     if (!property || property == p::Property::Items) fill();
     if (property == p::Property::SelectedIndex) showSelection();
   }
@@ -97,6 +107,7 @@ class ComboView final : public View {
   }
 
   QComboBox* list_ = nullptr;
+  QLabel* label_ = nullptr;
 };
 
 }  // namespace
