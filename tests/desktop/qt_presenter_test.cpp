@@ -1185,6 +1185,54 @@ TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
   EXPECT_FALSE(view.IsFullScreenMode());
 }
 
+// F11 switches full screen on and off and Escape leaves it, through the application view; a key the
+// focused control takes for itself stays with it, and on a console neither key does anything.
+TEST_F(QtPresenterTest, F11TogglesFullScreenAndEscapeLeavesItButNotOnAConsole) {
+  auto play = button("Play");
+  auto books = list({"Genesis", "Exodus"}, 0);
+  show(pageWith(stack({play, books})));
+  for (const char* family : {"Linux.Desktop", "Windows.Xbox"}) {
+    SCOPED_TRACE(family);
+    const bool console = std::string(family) == "Windows.Xbox";
+    QtDispatcher dispatcher;
+    p::Backends backends = fakes::recordingBackends(dispatcher);
+    backends.view = std::make_shared<QtViewBackend>(presenter.window());
+    backends.deviceFamily = family;
+    p::ScopedBackends installed{std::move(backends)};
+    const auto fullScreen = [&] { return presenter.window().windowState().testFlag(Qt::WindowFullScreen); };
+    auto* button = widget<QPushButton>(*play);
+    auto* bookList = widget<QComboBox>(*books);
+
+    pressKey(button, Qt::Key_F11);
+    pumpFor(10ms);
+    EXPECT_EQ(fullScreen(), !console);
+    if (!console) {
+      // Escape in an open list closes the list and leaves full screen as it is.
+      bookList->showPopup();
+      pumpFor(20ms);
+      ASSERT_TRUE(bookList->view()->isVisible());
+      pressKey(bookList->view(), Qt::Key_Escape);
+      pumpFor(10ms);
+      EXPECT_FALSE(bookList->view()->isVisible());
+      EXPECT_TRUE(fullScreen());
+    }
+    pressKey(bookList, Qt::Key_Escape);
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    pressKey(bookList, Qt::Key_Escape);  // windowed: nothing to leave
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    pressKey(button, Qt::Key_F11);
+    pressKey(button, Qt::Key_F11);
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    pressKey(button, Qt::Key_F11, Qt::ControlModifier);  // another key
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    presenter.window().showNormal();
+  }
+}
+
 // ---- A screenshot of a sample page, kept in the build folder
 
 TEST_F(QtPresenterTest, SamplePageScreenshot) {

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "qt_renderer.hpp"
+#include "views/view.hpp"
 
 namespace sonavel::desktop {
 
@@ -32,6 +34,37 @@ QAccessibleInterface* playerWindowAccessible(const QString& /*className*/, QObje
   auto* window = dynamic_cast<PlayerWindow*>(object);
   return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
+
+// The window's full-screen keys, as desktop programs have them: F11 switches full screen on and off,
+// Escape leaves it. Both act through the application view, as the page's full-screen button does,
+// and on a console, whose view always fills the screen, neither does anything. A key that the
+// focused control takes for itself (Escape closing an open list) does not come here.
+class FullScreenKeys final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool toggle = key->key() == Qt::Key_F11, leave = key->key() == Qt::Key_Escape;
+    if ((!toggle && !leave) || key->modifiers() != Qt::NoModifier) return QObject::eventFilter(watched, event);
+    bool used = false;
+    detail::feed("a full-screen key", [&] {
+      if (p::AnalyticsInfo::VersionInfo().DeviceFamily == p::kConsoleDeviceFamily) return;
+      p::ApplicationView& view = p::ApplicationView::GetForCurrentView();
+      const bool fullScreen = view.IsFullScreenMode();
+      if (fullScreen) {
+        view.ExitFullScreenMode();
+        used = true;
+      } else if (toggle) {
+        (void)view.TryEnterFullScreenMode();
+        used = true;
+      }
+    });
+    return used;
+  }
+};
 }  // namespace
 
 // ---- Window
@@ -45,6 +78,8 @@ QtWindowPresenter::QtWindowPresenter()
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   window_->resize(960, 720);
+  // Keys that no control of the window took come to the window.
+  window_->installEventFilter(new FullScreenKeys(window_.get()));
 }
 
 QtWindowPresenter::~QtWindowPresenter() {
