@@ -102,7 +102,8 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
     case QEvent::ParentChange:
       // After the change is done: a parent's layout moves the target in its own turn.
-      QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { place(); }, Qt::QueuedConnection);
       break;
     default: break;
   }
