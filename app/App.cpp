@@ -15,7 +15,7 @@ void App::OnLaunched(const LaunchActivatedEventArgs&) { onLaunched(); }
 void App::OnActivated(const IActivatedEventArgs&) { onLaunched(); }
 
 void App::onLaunched() {
-  if (p::AnalyticsInfo::VersionInfo().DeviceFamily == "Windows.Xbox") {
+  if (p::AnalyticsInfo::VersionInfo().DeviceFamily == p::kConsoleDeviceFamily) {
     (void)p::ApplicationView::GetForCurrentView().SetDesiredBoundsMode(p::ApplicationViewBoundsMode::UseCoreWindow);
     isXBox = true;
   } else {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "App.hpp"
+#include "control_names.hpp"
 #include "editions_table.hpp"
 #include "settings_keys.hpp"
 
@@ -263,6 +264,7 @@ p::FireAndForget MainPage::createComboBoxes() {
       curLang >= 0 && curLang < static_cast<std::int32_t>(languageList.size()) ? languageList[curLang] : tirsel::Text{};
   bible_Language::current_Language = std::make_shared<const bible_Language_Class>(setThisLan);
   submitButton->Text(recordInUse().get_submitText().str());
+  nameControls(*this, recordInUse());
 
   // A rebuild that a newer one has overtaken stops at its next step: the newer one does it all
   // again from the newer choice, and a stale step would store or show the older one.
@@ -527,6 +529,7 @@ p::FireAndForget MainPage::settingsButton_Click(p::Object&, const p::RoutedEvent
   advance->Checked += p::bind(this, &MainPage::NextChapterCheckBox_Checked);
   advance->Unchecked += p::bind(this, &MainPage::NextChapterCheckBox_Unchecked);
   advance->IsChecked(settings::advance.get(values()));
+  nameSettingsControls(*slider, *advance, record);
 
   panel->Children().Append(speedCaption);
   panel->Children().Append(slider);

@@ -284,6 +284,15 @@ bool applyProperty(Object& target, Property property, std::string_view value) {
                                                                     {"Bottom", VerticalAlignment::Bottom},
                                                                     {"Stretch", VerticalAlignment::Stretch}}));
       });
+    case Property::AutomationName:
+      return setOn<UIElement>(target,
+                              [&](UIElement& element) { AutomationProperties::SetName(element, std::string(value)); });
+    case Property::AutomationId:
+      return setOn<UIElement>(
+          target, [&](UIElement& element) { AutomationProperties::SetAutomationId(element, trimmed(value)); });
+    case Property::ToolTip:
+      return setOn<UIElement>(target,
+                              [&](UIElement& element) { ToolTipService::SetToolTip(element, std::string(value)); });
     case Property::IsEnabled:
       return setOn<Control>(target, [&](Control& control) { control.IsEnabled(toBool(value)); });
     case Property::Content:
@@ -338,6 +347,8 @@ bool applyProperty(Object& target, Property property, std::string_view value) {
     case Property::CurrentState:
     case Property::Position:
     case Property::NaturalDuration:
+    case Property::ThumbToolTipValueConverter:
+    case Property::TransportControlsNames:
     case Property::IsRunning:
     case Property::Title:
     case Property::CloseButtonText:

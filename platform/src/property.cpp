@@ -14,6 +14,9 @@ std::string_view propertyName(Property property) noexcept {
     case Property::HorizontalAlignment: return "HorizontalAlignment";
     case Property::VerticalAlignment: return "VerticalAlignment";
     case Property::FlowDirection: return "FlowDirection";
+    case Property::AutomationName: return "AutomationProperties.Name";
+    case Property::AutomationId: return "AutomationProperties.AutomationId";
+    case Property::ToolTip: return "ToolTipService.ToolTip";
     case Property::IsEnabled: return "IsEnabled";
     case Property::FocusState: return "FocusState";
     case Property::Content: return "Content";
@@ -28,6 +31,7 @@ std::string_view propertyName(Property property) noexcept {
     case Property::Maximum: return "Maximum";
     case Property::Value: return "Value";
     case Property::StepFrequency: return "StepFrequency";
+    case Property::ThumbToolTipValueConverter: return "ThumbToolTipValueConverter";
     case Property::IsChecked: return "IsChecked";
     case Property::IsSelected: return "IsSelected";
     case Property::Items: return "Items";
@@ -39,6 +43,7 @@ std::string_view propertyName(Property property) noexcept {
     case Property::Position: return "Position";
     case Property::Volume: return "Volume";
     case Property::NaturalDuration: return "NaturalDuration";
+    case Property::TransportControlsNames: return "TransportControlsNames";
     case Property::Duration: return "Duration";
     case Property::TargetName: return "TargetName";
     case Property::IsRunning: return "IsRunning";

@@ -4,6 +4,8 @@
 // slideshow goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +39,25 @@ class MarkupFaultsTest : public PageTest {
       return text;
     }
     return text.replace(at, from.size(), to);
+  }
+
+  // The line of the good markup that holds `text`, counting from 1.
+  long lineOf(std::string_view text) const {
+    const auto at = goodMarkup.find(text);
+    EXPECT_NE(at, std::string::npos) << "the page markup holds no " << text;
+    return 1 + std::count(goodMarkup.begin(), goodMarkup.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  }
+
+  // The whole element of the good markup whose start tag holds `attribute`, from "<" to "/>".
+  std::string elementWith(std::string_view attribute) const {
+    const auto at = goodMarkup.find(attribute);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "the page markup holds no " << attribute;
+      return {};
+    }
+    const auto begin = goodMarkup.rfind('<', at);
+    const auto end = goodMarkup.find("/>", at) + 2;
+    return goodMarkup.substr(begin, end - begin);
   }
 
   std::map<std::string, std::string> storedNow() {
@@ -152,8 +173,7 @@ TEST_F(MarkupFaultsTest, EachConnectedElementIsNeeded) {
     page_.reset();
   }
   // The element itself gone, with its id.
-  const std::string error = startOn(
-      markupWith("<ComboBox x:Name=\"chapterComboBox\" x:ConnectionId=\"93\" Width=\"460\" Margin=\"0,0,0,16\"/>", ""));
+  const std::string error = startOn(markupWith(elementWith("x:Name=\"chapterComboBox\""), ""));
   EXPECT_EQ(error, "ms-appx:///MainPage.xaml:0: the page needs an element named chapterComboBox");
   expectNothingLost(before);
 }
@@ -177,10 +197,12 @@ TEST_F(MarkupFaultsTest, MarkupReadsNoOtherFileAndExpandsNoEntityBomb) {
        "&i;"},
   };
   const auto before = storedNow();
+  // The doctype comes before the markup's first line.
+  const std::string where = "ms-appx:///MainPage.xaml:" + std::to_string(lineOf("Content=\"▶\"") + 1) + ": ";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string error = startOn(c.doctype + markupWith("Content=\"▶\"", "Content=\"" + c.content + "\""));
-    EXPECT_TRUE(error.starts_with("ms-appx:///MainPage.xaml:33: malformed markup")) << error;
+    EXPECT_TRUE(error.starts_with(where + "malformed markup")) << error;
     expectNothingLost(before);
     page_.reset();
   }

@@ -12,6 +12,7 @@
 
 #include "editions_table.hpp"
 #include "page_fixture.hpp"
+#include "sonavel/platform/media.hpp"
 #include "tirsel/bible_language.hpp"
 
 namespace Sonavel {
@@ -416,6 +417,69 @@ TEST_F(ControlsTest, FocusMovesToTheNeutralButtonAfterStart) {
   EXPECT_NE(p::Control::focusedControl(), &Probe::focusTarget(page));
   advance(100);
   EXPECT_EQ(p::Control::focusedControl(), &Probe::focusTarget(page));
+}
+
+// Every control is named for screen readers, with the same text as its tooltip, in the language of
+// the edition in use where the edition has a word for it, and renamed as soon as another edition
+// is picked; the settings dialog speaks the edition of the moment it opens.
+TEST_F(ControlsTest, ControlsAreNamedInTheEditionsLanguageAndRenamedOnAPick) {
+  MainPage& page = startAt(21, 40, 1);  // German
+  struct Control {
+    const char* what;
+    std::function<p::UIElement&()> element;
+    const char* german;
+    const char* arabic;
+  };
+  const Control controls[] = {
+      {"edition list", [&]() -> p::UIElement& { return Probe::editions(page); }, "Sprache", "اللغة"},
+      {"book list", [&]() -> p::UIElement& { return Probe::books(page); }, "Bücher", "الأسفار"},
+      {"chapter list", [&]() -> p::UIElement& { return Probe::chapters(page); }, "Chapter", "Chapter"},
+      {"play", [&]() -> p::UIElement& { return *buttonWithConnection(page, 94); }, "Play", "Play"},
+      {"feedback", [&]() -> p::UIElement& { return *buttonWithConnection(page, 86); }, "Rückmeldung", "ملاحظات"},
+      {"review", [&]() -> p::UIElement& { return *buttonWithConnection(page, 87); }, "App bewerten", "قيّم التطبيق"},
+      {"settings", [&]() -> p::UIElement& { return Probe::settings(page); }, "Einstellungen", "الإعدادات"},
+      {"full screen", [&]() -> p::UIElement& { return Probe::fullScreen(page); }, "Vollbild", "ملء الشاشة"},
+      {"web site", [&]() -> p::UIElement& { return *buttonWithConnection(page, 90); }, "Startseite", "الرئيسية"},
+      {"focus holder", [&]() -> p::UIElement& { return Probe::focusTarget(page); }, "Bibelauswahl",
+       "اختيار الكتاب المقدس"},
+  };
+  const auto expectNames = [&](bool arabic) {
+    for (const Control& control : controls) {
+      SCOPED_TRACE(control.what);
+      const std::string expected = arabic ? control.arabic : control.german;
+      EXPECT_EQ(p::AutomationProperties::GetName(control.element()), expected);
+      EXPECT_EQ(p::ToolTipService::GetToolTip(control.element()), expected);
+    }
+    const p::TransportControlsNames& bar = Probe::player(page).TransportControlsNames();
+    EXPECT_EQ(bar.Volume, arabic ? "مستوى الصوت" : "Lautstärke");
+    EXPECT_EQ(bar.Play, "Play");
+    EXPECT_EQ(bar.Position, "Position");
+  };
+  expectNames(false);
+
+  pick(Probe::editions(page), 43);  // Arabic
+  expectNames(true);
+  advance(1000);  // the lists rebuilt
+  expectNames(true);
+
+  Probe::settings(page).RaiseClick();
+  auto dialog = p::ContentDialog::openDialog();
+  ASSERT_TRUE(dialog);
+  auto panel = std::dynamic_pointer_cast<p::StackPanel>(std::get<std::shared_ptr<p::UIElement>>(dialog->Content()));
+  ASSERT_TRUE(panel);
+  auto slider = std::dynamic_pointer_cast<p::Slider>(panel->Children().GetAt(1));
+  auto box = std::dynamic_pointer_cast<p::CheckBox>(panel->Children().GetAt(3));
+  ASSERT_TRUE(slider && box);
+  EXPECT_EQ(p::AutomationProperties::GetName(*slider), "سرعة الصوت");
+  EXPECT_EQ(p::ToolTipService::GetToolTip(*slider), "سرعة الصوت");
+  EXPECT_EQ(p::AutomationProperties::GetName(*box), "في نهاية الفصل الصوتي تلعب تلقائيا الفصل التالي؟");
+  ASSERT_TRUE(slider->ThumbToolTipValueConverter());
+  const auto& speed = *slider->ThumbToolTipValueConverter();
+  EXPECT_EQ(speed.Convert(0), "0.3×");
+  EXPECT_EQ(speed.Convert(5), "1.0×");
+  EXPECT_EQ(speed.Convert(10), "2.0×");
+  dialog->Hide();
+  clock->runPending();
 }
 
 }  // namespace

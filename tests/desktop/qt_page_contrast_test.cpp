@@ -1,10 +1,13 @@
 // The program's page as the renderer draws it, over each of the slideshow's pictures at both ends of
 // a fade: every text keeps a contrast of at least 4.5:1 (WCAG 2 relative luminance) against what
-// lies under it. Measured on screenshots: each text's pixels are found by drawing the window a
-// second time with the texts made transparent, and the text's colour is compared with the
-// background under each of them. The screenshots are kept in the build folder (page_contrast/).
+// lies under it, and the focused control is ringed by pixels that differ by at least 3:1 from the
+// same pixels unfocused. Measured on screenshots: each text's pixels are found by drawing the window
+// a second time with the texts made transparent, and the text's colour is compared with the
+// background under each of them; the ring by drawing the window with the control focused and not.
+// The screenshots are kept in the build folder (page_contrast/).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qt_test_support.hpp"
@@ -38,6 +42,10 @@ using testing::pumpFor;
 using testing::pumpUntil;
 
 constexpr double kLeastContrast = 4.5;
+// A focus indicator against its unfocused look (WCAG 2.2, focus appearance), within this many
+// pixels outside the control.
+constexpr double kLeastRingContrast = 3.0;
+constexpr int kRingSearch = 6;
 
 // WCAG 2: the relative luminance of an sRGB colour, and the contrast ratio of two luminances.
 double luminance(QColor colour) {
@@ -208,6 +216,84 @@ TEST_F(PageContrast, EveryTextReadsOnEveryPictureAtBothEndsOfAFade) {
   }
   for (const auto& [name, found] : worst)
     std::cout << "contrast " << name << ": worst " << found.ratio << ":1 (" << found.where << ")\n";
+}
+
+// Every control that takes the focus, focused over every picture and over the bare window: all
+// around it, just outside it, some pixel differs from the unfocused look by at least 3:1.
+TEST_F(PageContrast, TheFocusRingStandsOutAroundEveryControlOnEveryPicture) {
+  QDir().mkpath(QStringLiteral("page_contrast"));
+  QWidget& window = presenter.window();
+  window.resize(960, 720);
+  window.activateWindow();
+  ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == &window; })) << "waited for the window";
+  std::vector<QWidget*> controls;
+  for (auto* widget : window.findChildren<QWidget*>()) {
+    // Not the page's focus holder, a point that shows nothing.
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() && widget->width() > 4)
+      controls.push_back(widget);
+  }
+  ASSERT_GE(controls.size(), 11u) << "three lists, the play button, the transport bar and the page's buttons";
+
+  const QRect inside = window.rect();
+  Worst worst;
+  for (int background = 1; background <= 11; ++background) {
+    const bool bare = background == 11;  // the window without a picture
+    const std::string where = bare ? "the bare window" : "picture " + std::to_string(background);
+    SCOPED_TRACE(where);
+    page->image->Source(std::make_shared<p::BitmapImage>(
+        p::Uri("ms-appx:///images/" + std::to_string(bare ? 1 : background) + ".jpg")));
+    page->image->Opacity(bare ? 0.0 : 1.0);
+    const QColor plain = window.palette().color(QPalette::Window);
+    ASSERT_TRUE(pumpUntil([&] { return (window.grab().toImage().pixelColor(1, 1) != plain) == !bare; }));
+    for (QWidget* control : controls) {
+      control->setFocus(Qt::TabFocusReason);
+      pumpFor(5ms);
+      const QImage focused = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      control->clearFocus();
+      pumpFor(5ms);
+      const QImage unfocused = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      if (control == controls.front())
+        focused.save(QStringLiteral("page_contrast/focus-%1.png").arg(QString::fromStdString(where).replace(' ', '-')));
+
+      // Along each side, the strongest change among the pixels just outside it.
+      const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+      const auto strongest = [&](QPoint from, QPoint outward) {
+        double best = 0;
+        for (int step = 1; step <= kRingSearch; ++step) {
+          const QPoint at = from + outward * step;
+          if (inside.contains(at))
+            best = std::max(best, contrast(luminance(focused.pixelColor(at)), luminance(unfocused.pixelColor(at))));
+        }
+        return best;
+      };
+      QString label = control->accessibleName();
+      if (const auto* button = qobject_cast<QPushButton*>(control); button && label.isEmpty()) label = button->text();
+      if (label.isEmpty()) label = control->objectName();
+      const std::string name = control->metaObject()->className() + (" \"" + label.toStdString() + "\"");
+      int weak = 0;
+      double least = 1e9;
+      for (int x = area.left(); x <= area.right(); ++x) {
+        for (const auto& [from, outward] :
+             {std::pair{QPoint(x, area.top()), QPoint(0, -1)}, std::pair{QPoint(x, area.bottom()), QPoint(0, 1)}}) {
+          const double found = strongest(from, outward);
+          least = std::min(least, found);
+          weak += found < kLeastRingContrast;
+        }
+      }
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (const auto& [from, outward] :
+             {std::pair{QPoint(area.left(), y), QPoint(-1, 0)}, std::pair{QPoint(area.right(), y), QPoint(1, 0)}}) {
+          const double found = strongest(from, outward);
+          least = std::min(least, found);
+          weak += found < kLeastRingContrast;
+        }
+      }
+      EXPECT_EQ(weak, 0) << name << ": " << weak << " places around it change by less than " << kLeastRingContrast
+                         << ":1 (least " << least << ":1)";
+      if (least < worst.ratio) worst = {least, name + " over " + where};
+    }
+  }
+  std::cout << "focus ring: worst " << worst.ratio << ":1 (" << worst.where << ")\n";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolTip>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -121,8 +124,8 @@ struct TransportBar {
       elapsed = labels[0];
       length = labels[1];
     }
-    for (auto* slider : bar->findChildren<QSlider*>())
-      (slider->accessibleName() == "Volume" ? volume : position) = slider;
+    volume = bar->findChild<QSlider*>(QStringLiteral("volume"));
+    position = bar->findChild<QSlider*>(QStringLiteral("position"));
   }
   bool complete() const { return play && elapsed && length && position && volume; }
 };
@@ -411,6 +414,117 @@ TEST_F(QtPresenterTest, SlidersAndCheckBoxesFeedTheirElements) {
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(unchecks, 1);
   EXPECT_FALSE(box->isChecked());
+}
+
+// ---- What assistive technologies see
+
+// The name a screen reader gives the widget of `element`, and the text of its label where Qt names
+// it by one (lists, on Linux).
+QAccessibleInterface* accessibleOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+QString labelOf(QWidget* widget) {
+  const auto labels = accessibleOf(widget)->relations(QAccessible::Label);
+  return labels.isEmpty() || labels.first().first == nullptr ? QString()
+                                                             : labels.first().first->text(QAccessible::Name);
+}
+
+TEST_F(QtPresenterTest, NamesTooltipsAndIdsReachTheWidgetsAndFollowTheirElements) {
+  QtDispatcher dispatcher;  // the media element shows its timeline to the installed media controls
+  p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
+  auto gear = button("⚙");
+  p::AutomationProperties::SetName(*gear, "Settings");
+  p::AutomationProperties::SetAutomationId(*gear, "settings");
+  p::ToolTipService::SetToolTip(*gear, "Settings");
+  auto books = list({"Genesis", "Exodus"}, 1);
+  p::AutomationProperties::SetName(*books, "Books");
+  auto engine = std::make_shared<fakes::ScriptedMediaEngine>();
+  auto media = std::make_shared<p::MediaElement>(engine);
+  media->AreTransportControlsEnabled(true);
+  show(pageWith(stack({gear, books, media})));
+
+  auto* gearWidget = widget<QPushButton>(*gear);
+  EXPECT_EQ(accessibleOf(gearWidget)->text(QAccessible::Name), "Settings");
+  EXPECT_EQ(gearWidget->toolTip(), "Settings");
+  EXPECT_EQ(gearWidget->objectName(), "settings");
+  auto* bookList = widget<QComboBox>(*books);
+  EXPECT_EQ(labelOf(bookList), "Books");
+  EXPECT_EQ(accessibleOf(bookList)->text(QAccessible::Value), "Exodus");
+
+  // Renamed, as an edition change renames them; a name is a text, never a keyboard mnemonic.
+  p::AutomationProperties::SetName(*gear, "Einstellungen");
+  p::ToolTipService::SetToolTip(*gear, "Einstellungen");
+  p::AutomationProperties::SetName(*books, "Bücher & Briefe");
+  EXPECT_EQ(accessibleOf(gearWidget)->text(QAccessible::Name), "Einstellungen");
+  EXPECT_EQ(gearWidget->toolTip(), "Einstellungen");
+  EXPECT_EQ(labelOf(bookList), "Bücher & Briefe");
+  p::AutomationProperties::SetName(*books, "");
+  EXPECT_EQ(labelOf(bookList), "") << "no name, no label";
+
+  // The transport bar's own controls, by the names the element gives them.
+  TransportBar bar(presenter.widgetFor(*media));
+  ASSERT_TRUE(bar.complete());
+  EXPECT_EQ(accessibleOf(bar.volume)->text(QAccessible::Name), "Volume");
+  p::TransportControlsNames names;
+  names.Play = "Abspielen";
+  names.Pause = "Anhalten";
+  names.Position = "Stelle";
+  names.Volume = "Lautstärke";
+  media->TransportControlsNames(names);
+  EXPECT_EQ(accessibleOf(bar.play)->text(QAccessible::Name), "Abspielen");
+  EXPECT_EQ(bar.play->toolTip(), "Abspielen");
+  EXPECT_EQ(accessibleOf(bar.position)->text(QAccessible::Name), "Stelle");
+  EXPECT_EQ(bar.volume->toolTip(), "Lautstärke");
+  media->Source(p::Uri("https://127.0.0.1/chapter.mp3"));
+  engine->finishOpening(60'000ms);
+  media->Play();
+  EXPECT_EQ(accessibleOf(bar.play)->text(QAccessible::Name), "Anhalten");
+}
+
+// A speed as its rate: the steps 0 to 10 play at these rates.
+class Rates final : public p::IValueConverter {
+ public:
+  std::string Convert(double step) const override {
+    static const char* const rates[] = {"0.3", "0.4", "0.5", "0.6", "0.8", "1.0", "1.2", "1.4", "1.6", "1.8", "2.0"};
+    return std::string(rates[static_cast<int>(step)]) + "×";
+  }
+};
+
+TEST_F(QtPresenterTest, ASliderReadsOutItsValueAsItsConverterWritesIt) {
+  auto speed = std::make_shared<p::Slider>();
+  speed->Maximum(10);
+  speed->Value(5);
+  speed->ThumbToolTipValueConverter(std::make_shared<const Rates>());
+  auto halves = std::make_shared<p::Slider>();
+  halves->StepFrequency(0.5);
+  halves->Minimum(1);
+  halves->Maximum(3);
+  halves->Value(1.5);
+  show(pageWith(stack({speed, halves})));
+
+  auto* speedWidget = widget<QSlider>(*speed);
+  QAccessibleInterface* reader = accessibleOf(speedWidget);
+  ASSERT_EQ(reader->role(), QAccessible::Slider);
+  ASSERT_NE(reader->valueInterface(), nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Value), "1.0×");
+  EXPECT_DOUBLE_EQ(reader->valueInterface()->currentValue().toDouble(), 1.0);
+  EXPECT_DOUBLE_EQ(reader->valueInterface()->minimumValue().toDouble(), 0.3);
+  EXPECT_DOUBLE_EQ(reader->valueInterface()->maximumValue().toDouble(), 2.0);
+  EXPECT_DOUBLE_EQ(reader->valueInterface()->minimumStepSize().toDouble(), 0.1) << "read with one decimal";
+
+  // Moved by the keys: the thumb shows the new speed; set by an assistive technology: the nearest step.
+  pressKey(speedWidget, Qt::Key_Right);
+  EXPECT_EQ(speed->Value(), 6);
+  EXPECT_EQ(reader->text(QAccessible::Value), "1.2×");
+  EXPECT_EQ(QToolTip::text(), "1.2×");
+  reader->valueInterface()->setCurrentValue(0.45);
+  EXPECT_EQ(speed->Value(), 1) << "0.4×";
+
+  // Without a converter a slider reads as its element's value.
+  QAccessibleInterface* plain = accessibleOf(widget<QSlider>(*halves));
+  EXPECT_EQ(plain->text(QAccessible::Value), "1.5");
+  EXPECT_DOUBLE_EQ(plain->valueInterface()->currentValue().toDouble(), 1.5);
+  EXPECT_DOUBLE_EQ(plain->valueInterface()->minimumStepSize().toDouble(), 0.5);
+  plain->valueInterface()->setCurrentValue(2.4);
+  EXPECT_EQ(halves->Value(), 2.5);
 }
 
 TEST_F(QtPresenterTest, AClickHandlerMayTakeDownItsOwnButtonAndMayThrow) {
@@ -1070,6 +1184,54 @@ TEST_F(QtPresenterTest, TheViewGoesFullScreenAndBackAndKeepsItsMinimumSize) {
   view.ExitFullScreenMode();
   pumpFor(10ms);
   EXPECT_FALSE(view.IsFullScreenMode());
+}
+
+// F11 switches full screen on and off and Escape leaves it, through the application view; a key the
+// focused control takes for itself stays with it, and on a console neither key does anything.
+TEST_F(QtPresenterTest, F11TogglesFullScreenAndEscapeLeavesItButNotOnAConsole) {
+  auto play = button("Play");
+  auto books = list({"Genesis", "Exodus"}, 0);
+  show(pageWith(stack({play, books})));
+  for (const char* family : {"Linux.Desktop", "Windows.Xbox"}) {
+    SCOPED_TRACE(family);
+    const bool console = std::string(family) == "Windows.Xbox";
+    QtDispatcher dispatcher;
+    p::Backends backends = fakes::recordingBackends(dispatcher);
+    backends.view = std::make_shared<QtViewBackend>(presenter.window());
+    backends.deviceFamily = family;
+    p::ScopedBackends installed{std::move(backends)};
+    const auto fullScreen = [&] { return presenter.window().windowState().testFlag(Qt::WindowFullScreen); };
+    auto* button = widget<QPushButton>(*play);
+    auto* bookList = widget<QComboBox>(*books);
+
+    pressKey(button, Qt::Key_F11);
+    pumpFor(10ms);
+    EXPECT_EQ(fullScreen(), !console);
+    if (!console) {
+      // Escape in an open list closes the list and leaves full screen as it is.
+      bookList->showPopup();
+      pumpFor(20ms);
+      ASSERT_TRUE(bookList->view()->isVisible());
+      pressKey(bookList->view(), Qt::Key_Escape);
+      pumpFor(10ms);
+      EXPECT_FALSE(bookList->view()->isVisible());
+      EXPECT_TRUE(fullScreen());
+    }
+    pressKey(bookList, Qt::Key_Escape);
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    pressKey(bookList, Qt::Key_Escape);  // windowed: nothing to leave
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    pressKey(button, Qt::Key_F11);
+    pressKey(button, Qt::Key_F11);
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    pressKey(button, Qt::Key_F11, Qt::ControlModifier);  // another key
+    pumpFor(10ms);
+    EXPECT_FALSE(fullScreen());
+    presenter.window().showNormal();
+  }
 }
 
 // ---- A screenshot of a sample page, kept in the build folder

@@ -127,6 +127,10 @@ PropertySetter setterOf(Property property, std::function<void(T&)> set) {
 // and only when the value really changes.
 TEST(PropertyChange, EachSetterNamesItsOwnPropertyOnlyOnARealChange) {
   const auto picture = std::make_shared<BitmapImage>(Uri("ms-appx:///images/1.jpg"));
+  struct Percent final : IValueConverter {
+    std::string Convert(double value) const override { return std::to_string(value * 100) + " %"; }
+  };
+  const auto converter = std::make_shared<const Percent>();
   const std::vector<PropertySetter> setters = {
       setterOf<TextBlock>(Property::Visibility, [](TextBlock& e) { e.Visibility(Visibility::Collapsed); }),
       setterOf<TextBlock>(Property::Opacity, [](TextBlock& e) { e.Opacity(0.5); }),
@@ -142,6 +146,9 @@ TEST(PropertyChange, EachSetterNamesItsOwnPropertyOnlyOnARealChange) {
       setterOf<TextBlock>(Property::VerticalAlignment,
                           [](TextBlock& e) { e.VerticalAlignment(VerticalAlignment::Top); }),
       setterOf<TextBlock>(Property::FlowDirection, [](TextBlock& e) { e.FlowDirection(FlowDirection::RightToLeft); }),
+      setterOf<Button>(Property::AutomationName, [](Button& e) { AutomationProperties::SetName(e, "Settings"); }),
+      setterOf<Button>(Property::AutomationId, [](Button& e) { AutomationProperties::SetAutomationId(e, "settings"); }),
+      setterOf<Button>(Property::ToolTip, [](Button& e) { ToolTipService::SetToolTip(e, "Settings"); }),
       setterOf<TextBlock>(Property::Text, [](TextBlock& e) { e.Text("Genesis"); }),
       setterOf<TextBlock>(Property::FontSize, [](TextBlock& e) { e.FontSize(20); }),
       setterOf<TextBlock>(Property::TextWrapping, [](TextBlock& e) { e.TextWrapping(TextWrapping::Wrap); }),
@@ -154,6 +161,8 @@ TEST(PropertyChange, EachSetterNamesItsOwnPropertyOnlyOnARealChange) {
       setterOf<Slider>(Property::Maximum, [](Slider& e) { e.Maximum(5); }),
       setterOf<Slider>(Property::Value, [](Slider& e) { e.Value(3); }),
       setterOf<Slider>(Property::StepFrequency, [](Slider& e) { e.StepFrequency(0.5); }),
+      setterOf<Slider>(Property::ThumbToolTipValueConverter,
+                       [converter](Slider& e) { e.ThumbToolTipValueConverter(converter); }),
       setterOf<CheckBox>(Property::IsChecked, [](CheckBox& e) { e.IsChecked(true); }),
       setterOf<ComboBoxItem>(Property::IsSelected, [](ComboBoxItem& e) { e.IsSelected(true); }),
       setterOf<Storyboard>(Property::Name, [](Storyboard& e) { e.Name("enter"); }),

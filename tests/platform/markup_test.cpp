@@ -64,7 +64,9 @@ TEST_F(MarkupLoad, BuildsElementsAppliesAttributesAndConnectsInDocumentOrder) {
         <ComboBoxItem Content="one"/>
         <ComboBoxItem IsSelected="True">two</ComboBoxItem>
       </ComboBox>
-      <Button x:ConnectionId="94" Click="checkButton_Click" Content="Play" Visibility="Collapsed"/>
+      <Button x:ConnectionId="94" Click="checkButton_Click" Content="Play" Visibility="Collapsed"
+              AutomationProperties.Name=" Play the chapter" AutomationProperties.AutomationId=" play "
+              ToolTipService.ToolTip="Play"/>
     </StackPanel>
     <MediaElement x:Name="mediaElementName" x:ConnectionId="95" AutoPlay="False" AreTransportControlsEnabled="True"/>
   </Grid>)");
@@ -88,6 +90,9 @@ TEST_F(MarkupLoad, BuildsElementsAppliesAttributesAndConnectsInDocumentOrder) {
   EXPECT_EQ(panel->gridRow, 1);
   auto button = std::dynamic_pointer_cast<Button>(panel->Children().GetAt(1));
   EXPECT_EQ(button->Visibility(), Visibility::Collapsed);
+  EXPECT_EQ(AutomationProperties::GetName(*button), " Play the chapter") << "a name is a text, kept as written";
+  EXPECT_EQ(AutomationProperties::GetAutomationId(*button), "play");
+  EXPECT_EQ(ToolTipService::GetToolTip(*button), "Play");
   button->RaiseClick();
   EXPECT_EQ(page->plays, 1) << "Connect wired the click; the markup's Click attribute wires nothing itself";
 }

@@ -1,7 +1,10 @@
 #include "sonavel/desktop/qt_presenter.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <utility>
 
 #include "qt_renderer.hpp"
+#include "views/view.hpp"
 
 namespace sonavel::desktop {
 
@@ -21,17 +25,61 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Sonavel");
 
 QString titleOr(const std::string& title) { return title.empty() ? kWindowTitle : QString::fromStdString(title); }
+
+// The program's window, which assistive technologies know as a window (a frame) named by its title;
+// as a plain widget it would be a filler.
+class PlayerWindow final : public QWidget {};
+
+QAccessibleInterface* playerWindowAccessible(const QString& /*className*/, QObject* object) {
+  auto* window = dynamic_cast<PlayerWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+// The window's full-screen keys, as desktop programs have them: F11 switches full screen on and off,
+// Escape leaves it. Both act through the application view, as the page's full-screen button does,
+// and on a console, whose view always fills the screen, neither does anything. A key that the
+// focused control takes for itself (Escape closing an open list) does not come here.
+class FullScreenKeys final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool toggle = key->key() == Qt::Key_F11, leave = key->key() == Qt::Key_Escape;
+    if ((!toggle && !leave) || key->modifiers() != Qt::NoModifier) return QObject::eventFilter(watched, event);
+    bool used = false;
+    detail::feed("a full-screen key", [&] {
+      if (p::AnalyticsInfo::VersionInfo().DeviceFamily == p::kConsoleDeviceFamily) return;
+      p::ApplicationView& view = p::ApplicationView::GetForCurrentView();
+      const bool fullScreen = view.IsFullScreenMode();
+      if (fullScreen) {
+        view.ExitFullScreenMode();
+        used = true;
+      } else if (toggle) {
+        (void)view.TryEnterFullScreenMode();
+        used = true;
+      }
+    });
+    return used;
+  }
+};
 }  // namespace
 
 // ---- Window
 
 QtWindowPresenter::QtWindowPresenter()
-    : renderer_(std::make_shared<detail::Renderer>()), window_(std::make_unique<QWidget>()) {
+    : renderer_(std::make_shared<detail::Renderer>()), window_(std::make_unique<PlayerWindow>()) {
+  static const bool accessible = (QAccessible::installFactory(&playerWindowAccessible), true);
+  (void)accessible;
   window_->setWindowTitle(kWindowTitle);
   auto* layout = new QVBoxLayout(window_.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   window_->resize(960, 720);
+  // Keys that no control of the window took come to the window.
+  window_->installEventFilter(new FullScreenKeys(window_.get()));
 }
 
 QtWindowPresenter::~QtWindowPresenter() {
@@ -124,6 +172,7 @@ void QtDialogPresenter::present(const std::shared_ptr<p::ContentDialog>& dialog)
   QPushButton* close =
       buttons->addButton(QString::fromStdString(dialog->CloseButtonText()), QDialogButtonBox::RejectRole);
   close->setVisible(!dialog->CloseButtonText().empty());
+  close->setToolTip(close->text());
   close->setAutoDefault(true);
   close->setDefault(true);
   layout->addWidget(buttons);
@@ -152,6 +201,7 @@ void QtDialogPresenter::present(const std::shared_ptr<p::ContentDialog>& dialog)
           box->setWindowTitle(titleOr(open->Title()));
         } else if (property == p::Property::CloseButtonText && close) {
           close->setText(QString::fromStdString(open->CloseButtonText()));
+          close->setToolTip(close->text());
           close->setVisible(!open->CloseButtonText().empty());
         }
       });

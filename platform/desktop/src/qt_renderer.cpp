@@ -1,5 +1,6 @@
 // The renderer: one view per shown element (the views live in views/), looked up by element and
-// by widget, and the focus moves that Qt makes handed to the elements.
+// by widget, the focus moves that Qt makes handed to the elements, and the ring around the focused
+// control.
 #include "qt_renderer.hpp"
 
 #include <QAbstractItemView>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "focus_ring.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/services.hpp"
 #include "views/views.hpp"
@@ -35,7 +37,7 @@ std::unique_ptr<View> makeView(Renderer& renderer, const std::shared_ptr<p::UIEl
 
 }  // namespace
 
-Renderer::Renderer() : context_(std::make_unique<QObject>()) {
+Renderer::Renderer() : context_(std::make_unique<QObject>()), focusRing_(std::make_unique<FocusRing>()) {
   // A focus move by the user (Tab, a click) moves the elements' focus too.
   QObject::connect(qApp, &QApplication::focusChanged, context_.get(), [this](QWidget* /*old*/, QWidget* now) {
     View* view = viewOf(now);
@@ -49,6 +51,7 @@ Renderer::Renderer() : context_(std::make_unique<QObject>()) {
 }
 
 Renderer::~Renderer() {
+  focusRing_.reset();
   context_.reset();
   views_.clear();
 }

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace sonavel::desktop::detail {
 
+class FocusRing;
 class View;
 
 class Renderer final {
@@ -50,6 +51,7 @@ class Renderer final {
   std::unordered_map<const platform::UIElement*, std::unique_ptr<View>> views_;
   std::unordered_map<const QWidget*, View*> byWidget_;
   std::unique_ptr<QObject> context_;
+  std::unique_ptr<FocusRing> focusRing_;
   bool listsRightToLeft_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QRawFont>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -91,6 +92,10 @@ class ComboView final : public View {
     list_->setMinimumContentsLength(8);
     list_->setItemDelegate(new ListEntryDelegate(list_));
     renderer_.applyListDirection(*list_);
+    // Qt on Linux names a list by the label that is its buddy and gives the list's own name to its
+    // selected entry; this label, never shown, carries the element's name to screen readers.
+    label_ = new QLabel(host);
+    label_->hide();
     // `activated` comes from the user only (mouse, arrows, typing), never from the code's changes.
     on(list_, &QComboBox::activated, [this](int index) {
       auto& combo = static_cast<p::ComboBox&>(*element_);
@@ -104,6 +109,11 @@ class ComboView final : public View {
 
   void sync(std::optional<p::Property> property) override {
     View::sync(property);
+    if (!property || property == p::Property::AutomationName) {
+      QString name = qtText(p::AutomationProperties::GetName(*element_));
+      label_->setText(name.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no mnemonic
+      label_->setBuddy(name.isEmpty() ? nullptr : list_);
+    }
     if (!property || property == p::Property::Items) fill();
     if (property == p::Property::SelectedIndex) showSelection();
   }
@@ -140,6 +150,7 @@ class ComboView final : public View {
   }
 
   ListBox* list_ = nullptr;
+  QLabel* label_ = nullptr;
 };
 
 }  // namespace

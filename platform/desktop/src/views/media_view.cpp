@@ -75,12 +75,13 @@ class MediaView final : public View {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 10, 4);
     play_ = new ElementButton(bar);
+    play_->setObjectName(QStringLiteral("play"));
     play_->setFocusPolicy(Qt::StrongFocus);
     play_->setAutoDefault(false);
     elapsed_ = new QLabel(bar);
     position_ = new QSlider(Qt::Horizontal, bar);
+    position_->setObjectName(QStringLiteral("position"));
     position_->setFocusPolicy(Qt::StrongFocus);
-    position_->setAccessibleName(QStringLiteral("Position"));
     position_->setSingleStep(5000);
     position_->setPageStep(30000);
     // Deleted with the slider, after the slider is done with it.
@@ -89,8 +90,8 @@ class MediaView final : public View {
     position_->setStyle(seekStyle);
     total_ = new QLabel(bar);
     volume_ = new QSlider(Qt::Horizontal, bar);
+    volume_->setObjectName(QStringLiteral("volume"));
     volume_->setFocusPolicy(Qt::StrongFocus);
-    volume_->setAccessibleName(QStringLiteral("Volume"));
     volume_->setRange(0, 100);
     volume_->setSingleStep(5);
     volume_->setPageStep(10);
@@ -143,7 +144,17 @@ class MediaView final : public View {
     View::sync(property);
     const bool all = !property.has_value();
     if (property == p::Property::AreTransportControlsEnabled) host_->setHidden(!shown());
-    if (all || property == p::Property::CurrentState || property == p::Property::Source) showState();
+    if (all || property == p::Property::TransportControlsNames) {
+      const auto& names = media().TransportControlsNames();
+      for (auto [slider, name] : {std::pair{position_, &names.Position}, std::pair{volume_, &names.Volume}}) {
+        slider->setAccessibleName(qtText(*name));
+        slider->setToolTip(qtText(*name));
+      }
+    }
+    if (all || property == p::Property::CurrentState || property == p::Property::Source ||
+        property == p::Property::TransportControlsNames) {
+      showState();
+    }
     if (all || property == p::Property::NaturalDuration || property == p::Property::Position ||
         property == p::Property::Source || property == p::Property::CurrentState) {
       showPosition();
@@ -164,7 +175,10 @@ class MediaView final : public View {
     const auto state = media().CurrentState();
     const bool playing = state == p::MediaElementState::Playing || state == p::MediaElementState::Buffering;
     play_->setIcon(play_->style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    play_->setAccessibleName(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    const QString name =
+        qtText(playing ? media().TransportControlsNames().Pause : media().TransportControlsNames().Play);
+    play_->setAccessibleName(name);
+    play_->setToolTip(name);
     play_->setEnabled(media().Source().has_value());
     if (state == p::MediaElementState::Playing) {
       if (!poll_->isActive()) pollAtNextSecond();

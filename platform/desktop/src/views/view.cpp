@@ -1,5 +1,6 @@
 // What every view does: the host widget, the properties common to all elements (visibility,
-// opacity, margin, size, alignment, flow direction, enabled, focus), fades and subscriptions.
+// opacity, margin, size, alignment, flow direction, accessible name, automation id, tooltip,
+// enabled, focus), fades and subscriptions.
 #include "views/view.hpp"
 
 #include <QAbstractItemView>
@@ -164,6 +165,11 @@ void View::sync(std::optional<p::Property> property) {
       }
     }
   }
+  if (all || property == p::Property::AutomationName)
+    inner_->setAccessibleName(qtText(p::AutomationProperties::GetName(*element_)));
+  if (all || property == p::Property::AutomationId)
+    inner_->setObjectName(qtText(p::AutomationProperties::GetAutomationId(*element_)));
+  if (all || property == p::Property::ToolTip) inner_->setToolTip(qtText(p::ToolTipService::GetToolTip(*element_)));
   if (auto* control = dynamic_cast<p::Control*>(element_.get())) {
     if (all || property == p::Property::IsEnabled) inner_->setEnabled(control->IsEnabled());
     if ((all || property == p::Property::FocusState) && control->FocusState() != p::FocusState::Unfocused &&

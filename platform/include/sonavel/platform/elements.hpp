@@ -97,8 +97,35 @@ class UIElement : public DependencyObject {
   std::int32_t gridRow = 0, gridColumn = 0, gridRowSpan = 1, gridColumnSpan = 1;
 
  private:
+  friend struct AutomationProperties;
+  friend struct ToolTipService;
+
   platform::Visibility visibility_ = platform::Visibility::Visible;
   double opacity_ = 1.0;
+  std::string automationName_;
+  std::string automationId_;
+  std::string toolTip_;
+};
+
+// Attached to any element: the name that assistive technologies (a screen reader) give it, and an
+// identifier, not shown, by which automation and tests find it. Empty: none set.
+struct AutomationProperties final {
+  static const std::string& GetName(const UIElement& element) noexcept { return element.automationName_; }
+  static void SetName(UIElement& element, std::string value) {
+    element.setProperty(element.automationName_, std::move(value), Property::AutomationName);
+  }
+  static const std::string& GetAutomationId(const UIElement& element) noexcept { return element.automationId_; }
+  static void SetAutomationId(UIElement& element, std::string value) {
+    element.setProperty(element.automationId_, std::move(value), Property::AutomationId);
+  }
+};
+
+// Attached to any element: the tip shown while the pointer rests on it. Empty: none.
+struct ToolTipService final {
+  static const std::string& GetToolTip(const UIElement& element) noexcept { return element.toolTip_; }
+  static void SetToolTip(UIElement& element, std::string value) {
+    element.setProperty(element.toolTip_, std::move(value), Property::ToolTip);
+  }
 };
 
 class FrameworkElement : public UIElement {
@@ -315,6 +342,13 @@ class RangeBase : public Control {
   double value_ = 0;
 };
 
+// Turns a value into the text that stands for it ("1.0×" for a speed step).
+class IValueConverter {
+ public:
+  virtual ~IValueConverter() = default;
+  virtual std::string Convert(double value) const = 0;
+};
+
 // A slider; by default it takes whole steps (StepFrequency 1, snapping to the steps), counted
 // from Minimum.
 class Slider final : public RangeBase {
@@ -325,11 +359,19 @@ class Slider final : public RangeBase {
   double StepFrequency() const noexcept { return step_; }
   void StepFrequency(double value);
 
+  // How the value is shown on the thumb while it moves and read out by assistive technologies;
+  // none: as the number it is.
+  const std::shared_ptr<const IValueConverter>& ThumbToolTipValueConverter() const noexcept { return converter_; }
+  void ThumbToolTipValueConverter(std::shared_ptr<const IValueConverter> value) {
+    setProperty(converter_, std::move(value), Property::ThumbToolTipValueConverter);
+  }
+
  protected:
   double coerce(double requested) const override;
 
  private:
   double step_ = 1;
+  std::shared_ptr<const IValueConverter> converter_;
 };
 
 // A two-state (or undetermined) toggle. Checked and Unchecked are raised only on a real change of

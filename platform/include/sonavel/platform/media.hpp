@@ -61,6 +61,15 @@ class MediaEngine {
   virtual Milliseconds position() const = 0;
 };
 
+// What assistive technologies and tooltips call the parts of a media element's own transport bar.
+struct TransportControlsNames {
+  std::string Play = "Play";
+  std::string Pause = "Pause";
+  std::string Position = "Position";
+  std::string Volume = "Volume";
+  friend bool operator==(const TransportControlsNames&, const TransportControlsNames&) = default;
+};
+
 class MediaElement final : public FrameworkElement, private MediaEngineListener {
  public:
   static constexpr std::string_view kTypeName = "MediaElement";
@@ -104,6 +113,11 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   std::optional<Milliseconds> NaturalDuration() const noexcept { return naturalDuration_; }
   double Volume() const noexcept { return volume_; }
   void Volume(double value);
+  // The names of the transport bar's play (and pause) button and its position and volume sliders.
+  const platform::TransportControlsNames& TransportControlsNames() const noexcept { return names_; }
+  void TransportControlsNames(platform::TransportControlsNames value) {
+    setProperty(names_, std::move(value), Property::TransportControlsNames);
+  }
 
   RoutedEvent MediaOpened;
   RoutedEvent MediaEnded;
@@ -134,6 +148,7 @@ class MediaElement final : public FrameworkElement, private MediaEngineListener 
   double rate_ = 1.0;
   double volume_ = 0.5;
   bool transportControls_ = false;
+  platform::TransportControlsNames names_;
   std::optional<Milliseconds> naturalDuration_;
   // Lets the published timeline find this element while it lives.
   std::shared_ptr<MediaElement*> self_ = std::make_shared<MediaElement*>(this);

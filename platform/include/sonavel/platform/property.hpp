@@ -20,6 +20,11 @@ enum class Property : std::uint8_t {
   HorizontalAlignment,
   VerticalAlignment,
   FlowDirection,
+  // Attached to every element: what assistive technologies call it, how tests and automation find
+  // it, and the tip shown when the pointer rests on it.
+  AutomationName,
+  AutomationId,
+  ToolTip,
   // Controls, content holders, panels and texts.
   IsEnabled,
   FocusState,
@@ -37,6 +42,7 @@ enum class Property : std::uint8_t {
   Maximum,
   Value,
   StepFrequency,
+  ThumbToolTipValueConverter,
   // Check boxes, lists and their entries.
   IsChecked,
   IsSelected,
@@ -50,6 +56,7 @@ enum class Property : std::uint8_t {
   Position,
   Volume,
   NaturalDuration,
+  TransportControlsNames,
   // Timelines and storyboards.
   Duration,
   TargetName,
@@ -60,7 +67,8 @@ enum class Property : std::uint8_t {
   IsOpen,
 };
 
-// The property's name as the markup writes it ("Width", "SelectedIndex").
+// The property's name as the markup writes it ("Width", "SelectedIndex", an attached property with
+// the name of its owner: "AutomationProperties.Name").
 std::string_view propertyName(Property property) noexcept;
 
 // The property the markup calls `name`; none for a name that is no property.

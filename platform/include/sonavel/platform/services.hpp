@@ -184,6 +184,9 @@ struct AnalyticsVersionInfo final {
   std::string DeviceFamily;
 };
 
+// The device family of a television console, where the application's view always fills the screen.
+inline constexpr std::string_view kConsoleDeviceFamily = "Windows.Xbox";
+
 struct AnalyticsInfo final {
   // The installed backends' device family ("Linux.Desktop" in the program unless told otherwise).
   static const AnalyticsVersionInfo& VersionInfo();
