@@ -35,6 +35,7 @@ references of its own.
 """
 import argparse
 import ctypes
+import math
 import os
 import shutil
 import statistics
@@ -59,6 +60,7 @@ PLAYER_BUS_NAME = "org.mpris.MediaPlayer2.sonavel"
 # name, program in the build's bench/ folder, whether it has a window
 REFERENCES = (("playbin", "playbin_reference", False), ("floor", "qt_floor_reference", True))
 SAMPLE_S = 0.2  # how often the threads' switch counts are read during the minute
+MINUTE_FIGURES = ("own", "cpu", "voluntary", "involuntary", "ui", "rss")
 
 # The demo server with one more log line: each request as it arrives, on the system's monotonic clock,
 # before its answer is sent.
@@ -165,7 +167,9 @@ class SwitchCounter:
 
 
 def median(values):
-    return statistics.median(values) if values else float("nan")
+    """The median of the values that were measured (a figure of a program that did not play is NaN)."""
+    kept = [value for value in values if not math.isnan(value)]
+    return statistics.median(kept) if kept else float("nan")
 
 
 def ratio(value, reference):
@@ -174,7 +178,11 @@ def ratio(value, reference):
 
 def spread(ratios):
     """The median of per-round ratios with the lowest and highest: "1.02 [0.95-1.10]"."""
-    return f"{median(ratios):.2f} [{min(ratios):.2f}-{max(ratios):.2f}]"
+    kept = [value for value in ratios if not math.isnan(value)]
+    if not kept:
+        return "n/a"
+    shown = f"{median(kept):.2f} [{min(kept):.2f}-{max(kept):.2f}]"
+    return shown if len(kept) == len(ratios) else f"{shown} of {len(kept)} rounds"
 
 
 class Bench:
@@ -252,8 +260,9 @@ class Bench:
                               text=True).stdout.strip()
 
     def press_next(self, bus_name):
-        subprocess.run(["dbus-send", "--session", "--type=method_call", f"--dest={bus_name}",
-                        "/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Player.Next"], env=self.env, check=True)
+        # With the reply printed, so that a name nobody holds fails here.
+        subprocess.run(["dbus-send", "--session", "--print-reply", f"--dest={bus_name}", "/org/mpris/MediaPlayer2",
+                        "org.mpris.MediaPlayer2.Player.Next"], env=self.env, stdout=subprocess.DEVNULL, check=True)
 
     def start_player(self, player, env=None):
         return self.start([str(player), "--audio-host", "localhost", "--audio-ca-file", self.ca], env=env or self.env,
@@ -333,6 +342,11 @@ class Bench:
         switches = counter.stop()
         seconds = wall / 1e9
         for name, pid in pids.items():
+            if cpu1[name] == cpu0[name]:
+                print(f"  round {self.rounds}: {name} used no CPU time in the minute, so it did not play; its "
+                      "figures of the minute are left out", flush=True)
+                figures[name].update({figure: float("nan") for figure in MINUTE_FIGURES})
+                continue
             own_cpu = (cpu1[name] - cpu0[name]) / wall * 100
             display_cpu = (display1[name] - display0[name]) / wall * 100 if name in displays else 0.0
             voluntary, involuntary, main = switches[pid]
@@ -392,6 +406,8 @@ class Bench:
             os.kill(self.bus_pid, 15)
         except Exception:
             pass
+        self.server_log.close()
+        shutil.rmtree(self.work, ignore_errors=True)
 
 
 def report(name, rounds):

@@ -103,7 +103,6 @@ class ReferencePlaybin {
     ++current_;
     gst_element_set_state(playbin_, GST_STATE_READY);
     g_object_set(playbin_, "uri", options_.addresses[current_].c_str(), nullptr);
-    buffering_ = false;
     gst_element_set_state(playbin_, GST_STATE_PLAYING);
   }
 
@@ -133,27 +132,14 @@ class ReferencePlaybin {
       g_object_set(source, "tls-database", self->trust_, nullptr);
   }
 
-  // What a player does with its bus: errors end it, and it pauses while the buffer fills.
+  // An error ends the program. Buffering reports are not acted on: the server is local, and pausing
+  // on them once left a reference paused for a whole round of the benchmark.
   static gboolean onMessage(GstBus* /*bus*/, GstMessage* message, gpointer data) {
     auto* self = static_cast<ReferencePlaybin*>(data);
-    switch (GST_MESSAGE_TYPE(message)) {
-      case GST_MESSAGE_ERROR: {
-        GError* error = nullptr;
-        gst_message_parse_error(message, &error, nullptr);
-        self->fail(take(error, "playing failed"));
-        break;
-      }
-      case GST_MESSAGE_BUFFERING: {
-        gint percent = 100;
-        gst_message_parse_buffering(message, &percent);
-        const bool buffering = percent < 100;
-        if (buffering != self->buffering_) {
-          self->buffering_ = buffering;
-          gst_element_set_state(self->playbin_, buffering ? GST_STATE_PAUSED : GST_STATE_PLAYING);
-        }
-        break;
-      }
-      default: break;
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+      GError* error = nullptr;
+      gst_message_parse_error(message, &error, nullptr);
+      self->fail(take(error, "playing failed"));
     }
     return G_SOURCE_CONTINUE;
   }
@@ -190,7 +176,6 @@ class ReferencePlaybin {
   guint watch_ = 0;
   guint owner_ = 0;
   std::size_t current_ = 0;
-  bool buffering_ = false;
 };
 
 }  // namespace bench
