@@ -1,6 +1,7 @@
 #include "editions_table.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace Sonavel {
@@ -128,9 +129,8 @@ int guessEditionIndex(std::string_view userLanguageName) {
 }
 
 double playbackRate(double step) noexcept {
-  static constexpr double rates[] = {0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0};
-  for (int i = 0; i <= 10; ++i)
-    if (step == i) return rates[i];
+  for (std::size_t i = 0; i < speedRates.size(); ++i)
+    if (step == static_cast<double>(i)) return speedRates[i];
   return 1.0;
 }
 

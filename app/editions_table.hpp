@@ -31,6 +31,9 @@ extern const std::array<OfferedEdition, 54> offeredEditions;
 // apostrophe-like letters U+02BC, U+2019 and U+02BB of the name count as "'".
 int guessEditionIndex(std::string_view userLanguageName);
 
+// The playback rates of the speed steps 0-10, slowest first; step 5 is normal speed.
+inline constexpr std::array<double, 11> speedRates = {0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0};
+
 // The playback rate of a stored speed step: 0-10 by exact equality, 1.0 for anything else.
 double playbackRate(double step) noexcept;
 

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,7 @@
 
 #include "App.hpp"
 #include "command_line.hpp"
+#include "editions_table.hpp"
 #include "package_files.hpp"
 #include "sonavel/desktop/app_icon.hpp"
 #include "sonavel/desktop/ca_file.hpp"
@@ -57,7 +59,10 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
       .launcher = std::make_shared<d::XdgLauncher>(),
       .email = std::make_shared<d::XdgEmail>(),
       .transportControls = d::MprisService::start(p::SystemMediaTransportControls::GetForCurrentView(),
-                                                  {.raise = [] { p::Window::Current().Activate(); }, .busAddress = {}}),
+                                                  {.raise = [] { p::Window::Current().Activate(); },
+                                                   .busAddress = {},
+                                                   .minimumRate = std::ranges::min(Sonavel::speedRates),
+                                                   .maximumRate = std::ranges::max(Sonavel::speedRates)}),
       .localSettings = userSettings(),
       .environment = p::readProcessEnvironment,
       .deviceFamily = std::move(deviceFamily),

@@ -1,16 +1,28 @@
 #!/usr/bin/python3
-"""Measures the player as a user runs it, against GStreamer's playbin chain (and mpv when installed) doing
-the same in the same run, each figure the median of several runs and printed as a ratio to its
-reference:
+"""Measures the player as a user runs it against two references that play the same chapter from the
+same demo server with its CA checked (both built beside the player, in bench/ of the build folder):
 
-  start-up   exec to the first chapter's request arriving at the server, less the page's own 1,000 ms
-             pause before it sets the chapter; playbin: exec to its request of the same chapter
-  press      a press of next to the new chapter's request arriving at the server, less the 1,000 ms
-             pause; and whether the old chapter was asked for again in between
-  playing    after the first picture change (the slideshow's first fade-in lasts 30 s): CPU of the
-             player and of the display server (Xvfb draws what the player sends), wakeups per second
-             (context switches of all threads, and of the UI thread alone) and peak RSS; playbin
-             plays the same chapter as long
+  playbin    GStreamer's playbin alone on a GLib main loop (playbin_reference)
+  floor      the floor of the player's own stack: a Qt Widgets program with one label on the screen
+             and playbin on Qt's event loop (qt_floor_reference)
+
+It runs five rounds (--rounds). Each round starts the player and both references at the same moment,
+so that all three meet the same load on the machine, and measures in that round:
+
+  start-up   exec to the first chapter's request arriving at the server; the player's less the
+             1,000 ms that its page waits after stopping the old chapter before it sets the new one
+  playing    the minute after the player's first picture change (the slideshow's first fade-in lasts
+             30 s), the same wall-clock minute for all three: CPU time of every thread, ended threads
+             included (the process's CPU clock, in ns), with the display server's for the two with a
+             window (each has an Xvfb of its own, which draws what it sends); voluntary context
+             switches (wakeups) and involuntary ones (preemptions) apart, of all threads and of the UI
+             thread alone; peak RSS (VmHWM)
+  press      a Next call on the session bus (dbus-send, the same call for all three) to the next
+             chapter's request arriving at the server, less the same 1,000 ms for the player; and
+             whether the player asked for the old chapter again in between
+
+Each figure is printed as the median over the rounds, each ratio as the median of the rounds' own
+ratios with the lowest and highest in brackets.
 
     unshare --user --map-root-user --net -- sh -c 'ip link set lo up && bench/player_bench.py build/app/sonavel'
 
@@ -18,14 +30,19 @@ With --growth MINUTES (10 by default for the mode) it instead plays short chapte
 (automatic advance) for that long, samples RSS and open descriptors every 10 s and reports the growth
 per chapter after the first.
 
-With --before OLD_PLAYER the same figures are measured for a second build in the same run, interleaved.
+With --before OLD_PLAYER each round also measures a second build, right after the first and with
+references of its own.
 """
 import argparse
+import ctypes
+import math
 import os
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -34,6 +51,16 @@ import session  # noqa: E402  (the tests' own helpers: waits, the bus, the displ
 
 SOURCE = Path(__file__).resolve().parent.parent
 PICTURE_CHANGE_S = 30.2 + 1.0  # the first fade-in, the fade-out and a margin
+MINUTE_S = 60.0
+PAGE_PAUSE_S = 1.0  # the page's wait between stopping a chapter and setting the next
+CHAPTER_SECONDS = int(PICTURE_CHANGE_S + MINUTE_S + 60)  # long enough for start, minute and press
+CHAPTER = "/Harkwell/englishkj/matthew/{:03}.mp3"  # the first start's chapter, and the one after it
+SINK = "fakesink sync=true"
+PLAYER_BUS_NAME = "org.mpris.MediaPlayer2.sonavel"
+# name, program in the build's bench/ folder, whether it has a window
+REFERENCES = (("playbin", "playbin_reference", False), ("floor", "qt_floor_reference", True))
+SAMPLE_S = 0.2  # how often the threads' switch counts are read during the minute
+MINUTE_FIGURES = ("own", "cpu", "voluntary", "involuntary", "ui", "rss")
 
 # The demo server with one more log line: each request as it arrives, on the system's monotonic clock,
 # before its answer is sent.
@@ -54,14 +81,22 @@ module.ChapterHandler.parse_request = parse_request
 module.main(sys.argv[2:])
 """
 
+libc = ctypes.CDLL(None, use_errno=True)
+
 
 def wait_for(predicate, seconds, what):
     return session.wait_for(predicate, seconds, what, step=0.005)
 
 
-def cpu_seconds(pid):
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+def cpu_ns(pid):
+    """The CPU time of all threads the process ever had, in ns. Neither /proc/PID/schedstat (the main
+    thread alone) nor the sum over /proc/PID/task/*/schedstat (the living threads) counts a thread that
+    has ended; the process's CPU clock does."""
+    clock = ctypes.c_int()
+    failed = libc.clock_getcpuclockid(pid, ctypes.byref(clock))
+    if failed:
+        raise OSError(failed, f"no CPU clock of process {pid}: {os.strerror(failed)}")
+    return time.clock_gettime_ns(clock.value)
 
 
 def status_kb(pid, field):
@@ -71,27 +106,83 @@ def status_kb(pid, field):
     return 0
 
 
-def switches(pid):
-    """Context switches (voluntary and not) of all threads, and of the main (UI) thread alone."""
-    total = main = 0
-    for task in Path(f"/proc/{pid}/task").iterdir():
+def thread_switches(pid):
+    """{thread id: (voluntary, involuntary) context switches so far} of the process's living threads."""
+    found = {}
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return found
+    for task in tasks:
+        voluntary = involuntary = 0
         try:
-            for line in (task / "status").read_text().splitlines():
-                if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
-                    total += int(line.split()[1])
-                    if task.name == str(pid):
-                        main += int(line.split()[1])
+            for line in Path(f"/proc/{pid}/task/{task}/status").read_text().splitlines():
+                if line.startswith("voluntary_ctxt_switches:"):
+                    voluntary = int(line.split()[1])
+                elif line.startswith("nonvoluntary_ctxt_switches:"):
+                    involuntary = int(line.split()[1])
         except OSError:
-            pass
-    return total, main
+            continue
+        found[int(task)] = (voluntary, involuntary)
+    return found
 
 
-def descriptors(pid):
-    return len(os.listdir(f"/proc/{pid}/fd"))
+class SwitchCounter:
+    """Context switches of processes over a window. The kernel keeps them per thread only, and drops a
+    thread's when it ends, so each thread's counts are read every SAMPLE_S seconds on a thread of the
+    bench: one that ends in the window counts up to its last reading, one that starts counts from 0."""
+
+    def __init__(self, pids):
+        self.pids = pids
+        self.first = {pid: {} for pid in pids}
+        self.last = {pid: {} for pid in pids}
+        self.read()
+        self.done = threading.Event()
+        self.sampler = threading.Thread(target=self.sample, daemon=True)
+        self.sampler.start()
+
+    def read(self, started=False):
+        for pid in self.pids:
+            for tid, counts in thread_switches(pid).items():
+                self.first[pid].setdefault(tid, (0, 0) if started else counts)
+                self.last[pid][tid] = counts
+
+    def sample(self):
+        while not self.done.wait(SAMPLE_S):
+            self.read(started=True)
+
+    def stop(self):
+        """{pid: (voluntary, involuntary, voluntary of the main thread)} since the start."""
+        self.done.set()
+        self.sampler.join()
+        self.read(started=True)
+        counted = {}
+        for pid in self.pids:
+            first, last = self.first[pid], self.last[pid]
+            voluntary = sum(last[tid][0] - first[tid][0] for tid in last)
+            involuntary = sum(last[tid][1] - first[tid][1] for tid in last)
+            main = last[pid][0] - first[pid][0] if pid in last else 0
+            counted[pid] = (voluntary, involuntary, main)
+        return counted
 
 
 def median(values):
-    return statistics.median(values) if values else float("nan")
+    """The median of the values that were measured (a figure of a program that did not play is NaN)."""
+    kept = [value for value in values if not math.isnan(value)]
+    return statistics.median(kept) if kept else float("nan")
+
+
+def ratio(value, reference):
+    return value / reference if reference else float("nan")
+
+
+def spread(ratios):
+    """The median of per-round ratios with the lowest and highest: "1.02 [0.95-1.10]"."""
+    kept = [value for value in ratios if not math.isnan(value)]
+    if not kept:
+        return "n/a"
+    shown = f"{median(kept):.2f} [{min(kept):.2f}-{max(kept):.2f}]"
+    return shown if len(kept) == len(ratios) else f"{shown} of {len(kept)} rounds"
 
 
 class Bench:
@@ -103,6 +194,8 @@ class Bench:
         self.server = None
         self.server_log = open(self.work / "server.log", "w+")
         self.ca = str(self.work / "server/ca.crt")
+        self.displays = {}
+        self.rounds = 0
 
     def start(self, command, **options):
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
@@ -115,9 +208,7 @@ class Bench:
         process.wait()
 
     def log(self):
-        self.server_log.flush()
-        self.server_log.seek(0)
-        return self.server_log.read()
+        return session.read(self.server_log)
 
     def arrivals(self):
         found = []
@@ -132,7 +223,7 @@ class Bench:
             self.stop(self.server)
         listening = self.log().count("listening on")
         command = [sys.executable, "-c", SERVER, str(SOURCE / "tools/demo-audio-server"), "--port", "81",
-                   "--data-dir", str(self.work / "server"), "--stop-after", "3600"]
+                   "--data-dir", str(self.work / "server"), "--stop-after", "7200"]
         if chapter_seconds:
             command += ["--chapter-seconds", str(chapter_seconds)]
         self.server = self.start(command, stderr=self.server_log)
@@ -142,24 +233,49 @@ class Bench:
         subprocess.run(["curl", "-s", "-o", "/dev/null", "--cacert", self.ca, f"https://localhost:81{path}"],
                        check=True)
 
-    def start_xvfb(self, command, **options):
-        self.xvfb = self.start(command, **options)
-        return self.xvfb
+    def start_display(self, name):
+        """An Xvfb of its own for `name`; its display."""
+        started = []
+
+        def start(command, **options):
+            started.append(self.start(command, **options))
+            return started[-1]
+
+        display = session.start_display(start)
+        self.displays[name] = (display, started[0])
+        return display
 
     def start_session(self):
         bus_address, self.bus_pid = session.start_bus()
-        display = session.start_display(self.start_xvfb)
-        self.env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address,
-                        XDG_CONFIG_HOME=str(self.work / "cfg"), XDG_RUNTIME_DIR=str(self.work), LANG="en_US.UTF-8",
-                        SONAVEL_AUDIO_SINK="fakesink sync=true", QT_QPA_PLATFORM="xcb")
+        self.env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=bus_address, XDG_CONFIG_HOME=str(self.work / "cfg"),
+                        XDG_RUNTIME_DIR=str(self.work), LANG="en_US.UTF-8", SONAVEL_AUDIO_SINK=SINK,
+                        QT_QPA_PLATFORM="xcb", DISPLAY=self.start_display("player"))
+        self.start_display("floor")
 
-    def playerctl(self, *args):
-        return subprocess.run(["playerctl", "-p", "sonavel", *args], env=self.env, capture_output=True,
+    def environment(self, display, config):
+        return dict(self.env, DISPLAY=self.displays[display][0], XDG_CONFIG_HOME=str(config))
+
+    def playerctl(self, *args, env=None):
+        return subprocess.run(["playerctl", "-p", "sonavel", *args], env=env or self.env, capture_output=True,
                               text=True).stdout.strip()
 
-    def start_player(self, player):
-        return self.start([str(player), "--audio-host", "localhost", "--audio-ca-file", self.ca], env=self.env,
+    def press_next(self, bus_name):
+        # With the reply printed, so that a name nobody holds fails here.
+        subprocess.run(["dbus-send", "--session", "--print-reply", f"--dest={bus_name}", "/org/mpris/MediaPlayer2",
+                        "org.mpris.MediaPlayer2.Player.Next"], env=self.env, stdout=subprocess.DEVNULL, check=True)
+
+    def start_player(self, player, env=None):
+        return self.start([str(player), "--audio-host", "localhost", "--audio-ca-file", self.ca], env=env or self.env,
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def start_reference(self, name, program, env):
+        addresses = [f"https://localhost:81{CHAPTER.format(number)}?by={name}" for number in (1, 2)]
+        return self.start([str(self.args.references / program), "--ca-file", self.ca, "--bus-name",
+                           self.reference_bus_name(name), "--sink", SINK, *addresses], env=env,
+                          stdout=subprocess.DEVNULL)
+
+    def reference_bus_name(self, name):
+        return f"org.sonavel.bench.{name}{self.rounds}"
 
     def set_advance(self, on):
         import sqlite3
@@ -169,92 +285,87 @@ class Bench:
         database.commit()
         database.close()
 
-    def playbin(self, path, sink="fakesink sync=true"):
-        # playbin's audio chain written out, since gst-launch cannot reach the source that playbin
-        # makes. It is given the player's CA (ssl-ca-file), but GIO's file database refuses the demo
-        # CA's chain, so the check's verdict is ignored (ssl-strict=false): the handshake and the
-        # verification work are the same.
-        return ["gst-launch-1.0", "-q", "souphttpsrc", f"location=https://localhost:81{path}",
-                f"ssl-ca-file={self.ca}", "ssl-strict=false", "!", "decodebin", "!", "audioconvert", "!",
-                "audioresample", "!", "volume", "!", *sink.split()]
-
-    def first_arrival_after(self, began, prefix="/Harkwell/"):
+    def request_after(self, began, wanted):
+        """The first request from `began` on whose path satisfies `wanted`: (arrival, path) or None."""
         for stamp, path, _ in self.arrivals():
-            if stamp >= began and path.startswith(prefix):
+            if stamp >= began and wanted(path):
                 return stamp, path
         return None
 
-    # ---- start-up and press
+    # ---- one round: the player and the references side by side
 
-    def startup(self, player):
-        began = time.monotonic()
-        process = self.start_player(player)
-        stamp, path = wait_for(lambda: self.first_arrival_after(began), 30, "the first chapter's request")
-        wait_for(lambda: self.playerctl("metadata", "xesam:title"), 30, "the media controls")
-        self.stop(process)
-        return stamp - began - 1.0, path
+    def round(self, player):
+        """The figures of one round: {program: {figure: value}}, the player's under "player"."""
+        self.rounds += 1
+        config = self.work / f"round-{self.rounds}"
+        shutil.copytree(self.work / "cfg", config / "player")
+        player_env = self.environment("player", config / "player")
+        began, processes = {}, {}
+        began["player"] = time.monotonic()
+        processes["player"] = self.start_player(player, player_env)
+        for name, program, windowed in REFERENCES:
+            began[name] = time.monotonic()
+            processes[name] = self.start_reference(name, program,
+                                                   self.environment("floor" if windowed else "player", config / name))
+        figures = {name: {} for name in processes}
+        try:
+            self.measure_round(processes, began, player_env, figures)
+        finally:
+            for process in processes.values():
+                self.stop(process)
+        return figures
 
-    def startup_reference(self, path):
-        began = time.monotonic()
-        process = self.start(self.playbin(path, "fakesink"), env=self.env, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-        stamp, _ = wait_for(lambda: self.first_arrival_after(began, path), 30, "playbin's request")
-        self.stop(process)
-        return stamp - began
+    def measure_round(self, processes, began, player_env, figures):
+        own = {"player": lambda path: path.startswith("/Harkwell/") and "?" not in path}
+        for name, _, _ in REFERENCES:
+            own[name] = lambda path, tag=f"?by={name}": path.endswith(tag)
+        for name, process in processes.items():
+            stamp, _ = wait_for(lambda: self.request_after(began[name], own[name]), 30, f"{name}'s first request")
+            figures[name]["startup"] = stamp - began[name] - (PAGE_PAUSE_S if name == "player" else 0.0)
 
-    def presses(self, player, count):
-        process = self.start_player(player)
-        wait_for(lambda: self.playerctl("metadata", "xesam:title"), 30, "the first chapter")
-        time.sleep(1.5)
-        self.playerctl("play")
-        times, old_requests = [], 0
-        for _ in range(count):
-            time.sleep(1.0)
-            began = time.monotonic()
-            old = next((p for s, p, _ in reversed(self.arrivals()) if p.startswith("/Harkwell/")), "")
-            subprocess.run(["playerctl", "-p", "sonavel", "next"], env=self.env)
-            stamp, path = wait_for(lambda: next(((s, p) for s, p, _ in self.arrivals() if s >= began and
-                                                 p.startswith("/Harkwell/") and p != old), None),
-                                   30, "the new chapter's request")
-            old_requests += sum(1 for s, p, _ in self.arrivals() if began <= s <= stamp and p == old)
-            times.append(stamp - began - 1.0)
+        wait_for(lambda: self.playerctl("metadata", "xesam:title", env=player_env), 30, "the player's media controls")
+        played = time.monotonic()
+        self.playerctl("play", env=player_env)
+        wait_for(lambda: self.playerctl("status", env=player_env) == "Playing", 30, "the player's playback")
+        time.sleep(max(0.0, PICTURE_CHANGE_S - (time.monotonic() - played)))
+
+        displays = {"player": self.displays["player"][1].pid, "floor": self.displays["floor"][1].pid}
+        pids = {name: process.pid for name, process in processes.items()}
+        counter = SwitchCounter(list(pids.values()))
+        cpu0 = {name: cpu_ns(pid) for name, pid in pids.items()}
+        display0 = {name: cpu_ns(pid) for name, pid in displays.items()}
+        wall0 = time.monotonic_ns()
+        time.sleep(MINUTE_S)
+        cpu1 = {name: cpu_ns(pid) for name, pid in pids.items()}
+        display1 = {name: cpu_ns(pid) for name, pid in displays.items()}
+        wall = time.monotonic_ns() - wall0
+        switches = counter.stop()
+        seconds = wall / 1e9
+        for name, pid in pids.items():
+            if cpu1[name] == cpu0[name]:
+                print(f"  round {self.rounds}: {name} used no CPU time in the minute, so it did not play; its "
+                      "figures of the minute are left out", flush=True)
+                figures[name].update({figure: float("nan") for figure in MINUTE_FIGURES})
+                continue
+            own_cpu = (cpu1[name] - cpu0[name]) / wall * 100
+            display_cpu = (display1[name] - display0[name]) / wall * 100 if name in displays else 0.0
+            voluntary, involuntary, main = switches[pid]
+            figures[name].update(own=own_cpu, cpu=own_cpu + display_cpu, voluntary=voluntary / seconds,
+                                 involuntary=involuntary / seconds, ui=main / seconds,
+                                 rss=status_kb(pid, "VmHWM") / 1024)
+
+        bus_names = {"player": PLAYER_BUS_NAME}
+        for name, _, _ in REFERENCES:
+            bus_names[name] = self.reference_bus_name(name)
+        for name in processes:
+            old = self.request_after(began[name], own[name])[1]
+            pressed = time.monotonic()
+            self.press_next(bus_names[name])
+            stamp, _ = wait_for(lambda: self.request_after(pressed, lambda path: own[name](path) and path != old),
+                                30, f"{name}'s request of the next chapter")
+            figures[name]["press"] = stamp - pressed - (PAGE_PAUSE_S if name == "player" else 0.0)
+            figures[name]["old_again"] = sum(1 for s, p, _ in self.arrivals() if pressed <= s <= stamp and p == old)
             time.sleep(0.5)
-        self.stop(process)
-        return times, old_requests
-
-    # ---- playing with the slideshow
-
-    def measure_windows(self, pid, windows, seconds, with_display):
-        runs = []
-        for _ in range(windows):
-            cpu0, xcpu0, (sw0, main0) = cpu_seconds(pid), cpu_seconds(self.xvfb.pid), switches(pid)
-            time.sleep(seconds)
-            cpu = cpu_seconds(pid) - cpu0
-            xcpu = cpu_seconds(self.xvfb.pid) - xcpu0 if with_display else 0.0
-            sw1, main1 = switches(pid)
-            runs.append({"cpu": (cpu + xcpu) / seconds * 100, "own": cpu / seconds * 100,
-                         "wakeups": (sw1 - sw0) / seconds, "main": (main1 - main0) / seconds})
-        return runs
-
-    def playing(self, player, path, windows, seconds):
-        process = self.start_player(player)
-        wait_for(lambda: self.playerctl("metadata", "xesam:title"), 30, "the first chapter")
-        began = time.monotonic()
-        self.playerctl("play")
-        wait_for(lambda: self.playerctl("status") == "Playing", 30, "playback")
-        time.sleep(max(0.0, PICTURE_CHANGE_S - (time.monotonic() - began)))
-        runs = self.measure_windows(process.pid, windows, seconds, True)
-        rss = status_kb(process.pid, "VmHWM") / 1024
-        self.stop(process)
-        return runs, rss
-
-    def playing_reference(self, command, windows, seconds):
-        process = self.start(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(2.0)
-        runs = self.measure_windows(process.pid, windows, seconds, False)
-        rss = status_kb(process.pid, "VmHWM") / 1024
-        self.stop(process)
-        return runs, rss
 
     # ---- growth over many short chapters
 
@@ -272,7 +383,7 @@ class Bench:
         while time.monotonic() < ended:
             chapters = len({p for s, p, _ in self.arrivals() if s >= began and p.startswith("/Harkwell/")})
             samples.append((time.monotonic(), chapters, status_kb(process.pid, "VmRSS") / 1024,
-                            descriptors(process.pid)))
+                            len(os.listdir(f"/proc/{process.pid}/fd"))))
             print(f"  {len(samples) * 10:4d} s: chapter {chapters}, RSS {samples[-1][2]:.1f} MB, "
                   f"{samples[-1][3]} fds", flush=True)
             time.sleep(10)
@@ -295,18 +406,59 @@ class Bench:
             os.kill(self.bus_pid, 15)
         except Exception:
             pass
+        self.server_log.close()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def report(name, rounds):
+    """Prints the figures of one build over its rounds."""
+    def med(program, figure, scale=1.0, digits=1):
+        return f"{median([r[program][figure] for r in rounds]) * scale:.{digits}f}"
+
+    def against(figure, goal=""):
+        shown = [f"{spread([ratio(r['player'][figure], r[reference][figure]) for r in rounds])} x {reference}"
+                 for reference, _, _ in REFERENCES]
+        if goal:
+            shown[0] += f" (goal {goal})"
+        return ", ".join(shown)
+
+    old = sum(r["player"]["old_again"] for r in rounds)
+    print(f"{name}:\n"
+          f"  start-up, exec to the chapter's request (the player's less its page's 1,000 ms pause): "
+          f"{med('player', 'startup', 1000, 0)} ms; playbin {med('playbin', 'startup', 1000, 0)} ms, floor "
+          f"{med('floor', 'startup', 1000, 0)} ms; {against('startup', '<= 1.2')}\n"
+          f"  press of next, a Next call on the bus to the next chapter's request (the player's less the same "
+          f"1,000 ms): {med('player', 'press', 1000, 0)} ms; playbin {med('playbin', 'press', 1000, 0)} ms, floor "
+          f"{med('floor', 'press', 1000, 0)} ms; {against('press')}; the player asked for the old chapter again "
+          f"on {old} of {len(rounds)} presses\n"
+          f"  CPU in the minute after the first picture change: {med('player', 'cpu', digits=2)} % with its "
+          f"Xvfb's ({med('player', 'own', digits=2)} % its own); playbin {med('playbin', 'cpu', digits=2)} %, "
+          f"floor {med('floor', 'cpu', digits=2)} % with its Xvfb's ({med('floor', 'own', digits=2)} % its own); "
+          f"{against('cpu', '<= 1.2')}\n"
+          f"  wakeups (voluntary switches) per second, all threads: {med('player', 'voluntary')}, of the UI thread "
+          f"{med('player', 'ui')} (goal <= 5); playbin {med('playbin', 'voluntary')}, floor "
+          f"{med('floor', 'voluntary')}; {against('voluntary')}\n"
+          f"  preemptions (involuntary switches) per second, more the machine's load than the program's: "
+          f"{med('player', 'involuntary')}; playbin {med('playbin', 'involuntary')}, floor "
+          f"{med('floor', 'involuntary')}\n"
+          f"  peak RSS: {med('player', 'rss')} MB (goal <= 60 MB); playbin {med('playbin', 'rss')} MB, floor "
+          f"{med('floor', 'rss')} MB; {against('rss')}", flush=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("player", nargs="?", default=str(SOURCE / "build/app/sonavel"))
-    parser.add_argument("--before", metavar="OLD_PLAYER", help="measure this build too, in the same run")
-    parser.add_argument("--runs", type=int, default=5, help="runs per figure (at least 5)")
-    parser.add_argument("--window", type=float, default=10.0, help="seconds per playing run")
+    parser.add_argument("--before", metavar="OLD_PLAYER", help="measure this build too, in the same rounds")
+    parser.add_argument("--rounds", type=int, default=5, help="rounds (at least 5)")
+    parser.add_argument("--references", type=Path, metavar="DIR",
+                        help="where playbin_reference and qt_floor_reference are (default: bench/ beside the "
+                             "player's folder in the build)")
     parser.add_argument("--growth", type=float, nargs="?", const=10.0, metavar="MINUTES",
                         help="run the growth mode instead, for MINUTES (10)")
     args = parser.parse_args()
-    runs = max(5, args.runs)
+    rounds = max(5, args.rounds)
+    if args.references is None:
+        args.references = Path(args.player).resolve().parent.parent / "bench"
     players = [("after", args.player)] + ([("before", args.before)] if args.before else [])
     bench = Bench(args)
     try:
@@ -320,60 +472,28 @@ def main():
                       f"({result['rss_first']:.1f} -> {result['rss_last']:.1f} MB)", flush=True)
             return
 
-        bench.start_server()
-        for number in range(1, 8):
-            bench.fetch(f"/Harkwell/englishkj/matthew/{number:03}.mp3")
-        startup = {name: [] for name, _ in players}
-        path = None
-        first = bench.start_player(args.player)  # makes the settings store
+        for _, program, _ in REFERENCES:
+            if not (args.references / program).is_file():
+                sys.exit(f"player_bench: {args.references / program} is missing (built with the benchmarks on)")
+        bench.start_server(chapter_seconds=CHAPTER_SECONDS)
+        for number in (1, 2):
+            bench.fetch(CHAPTER.format(number))
+        first = bench.start_player(args.player)  # makes the settings store that each round starts from
         wait_for(lambda: bench.playerctl("metadata", "xesam:title"), 30, "the first chapter")
         bench.stop(first)
-        reference = []
-        for _ in range(runs):
+        print(f"{rounds} rounds; in each the player and both references start at the same moment and play "
+              f"{CHAPTER.format(1)} ({CHAPTER_SECONDS} s); figures are medians over the rounds, ratios the median "
+              f"of the rounds' own ratios [lowest-highest]", flush=True)
+        results = {name: [] for name, _ in players}
+        for number in range(rounds):
             for name, player in players:
-                seconds, path = bench.startup(player)
-                startup[name].append(seconds)
-            reference.append(bench.startup_reference(path))
-        ref = median(reference)
-        print(f"start-up, exec to the chapter's request less the 1,000 ms pause (median of {runs}): playbin "
-              f"{ref * 1000:.0f} ms", flush=True)
+                results[name].append(bench.round(player))
+                figures = results[name][-1]
+                print(f"  round {number + 1} {name}: CPU {figures['player']['cpu']:.2f} / "
+                      f"{figures['playbin']['cpu']:.2f} / {figures['floor']['cpu']:.2f} % (player / playbin / "
+                      f"floor)", flush=True)
         for name, _ in players:
-            value = median(startup[name])
-            print(f"  {name}: {value * 1000:.0f} ms, {value / ref:.2f} x playbin (goal <= 1.2)", flush=True)
-
-        for name, player in players:
-            times, old = bench.presses(player, runs)
-            value = median(times)
-            print(f"press of next to the new chapter's request, less 1,000 ms (median of {runs}) {name}: "
-                  f"{value * 1000:.0f} ms, {value / ref:.2f} x playbin's start-up; old chapter asked for again "
-                  f"on {old} of {runs} presses", flush=True)
-
-        long_chapter = "/Harkwell/englishkj/matthew/001.mp3"
-        bench.start_server(chapter_seconds=int(PICTURE_CHANGE_S + runs * args.window + 60))
-        bench.fetch(long_chapter)
-        ref_runs, ref_rss = bench.playing_reference(bench.playbin(long_chapter), runs, args.window)
-        ref_cpu, ref_wakeups = median([r["cpu"] for r in ref_runs]), median([r["wakeups"] for r in ref_runs])
-        print(f"playing, {runs} runs of {args.window:.0f} s after the first picture change: playbin "
-              f"{ref_cpu:.2f} % CPU, {ref_wakeups:.1f} wakeups/s, peak RSS {ref_rss:.1f} MB", flush=True)
-        mpv = subprocess.run(["sh", "-c", "command -v mpv"], capture_output=True, text=True).stdout.strip()
-        if mpv:
-            mpv_runs, mpv_rss = bench.playing_reference(
-                [mpv, "--no-video", "--ao=null", f"--tls-ca-file={bench.ca}", "--tls-verify=yes",
-                 f"https://localhost:81{long_chapter}"], runs, args.window)
-            print(f"  mpv: {median([r['cpu'] for r in mpv_runs]):.2f} % CPU, "
-                  f"{median([r['wakeups'] for r in mpv_runs]):.1f} wakeups/s, peak RSS {mpv_rss:.1f} MB")
-        else:
-            print("  mpv: not installed")
-        for name, player in players:
-            runs_of, rss = bench.playing(player, long_chapter, runs, args.window)
-            cpu = median([r["cpu"] for r in runs_of])
-            own = median([r["own"] for r in runs_of])
-            wakeups = median([r["wakeups"] for r in runs_of])
-            main_wakeups = median([r["main"] for r in runs_of])
-            print(f"  {name}: {cpu:.2f} % CPU with Xvfb's ({own:.2f} % its own), {cpu / ref_cpu:.2f} x playbin "
-                  f"(goal <= 1.2); {wakeups:.1f} wakeups/s of all threads (playbin {ref_wakeups:.1f}), "
-                  f"{main_wakeups:.1f} of the UI thread (goal <= 5); peak RSS "
-                  f"{rss:.1f} MB, {rss / ref_rss:.2f} x playbin (goal <= 60 MB)", flush=True)
+            report(name, results[name])
     finally:
         bench.close()
 

@@ -163,7 +163,7 @@ class MprisTest : public ::testing::Test {
 };
 
 TEST_F(MprisTest, PublishesTheFixedPropertiesWithTheirBusTypes) {
-  startService();
+  startService({.raise = {}, .busAddress = {}, .minimumRate = 0.25, .maximumRate = 3.0});
   const QVariantMap root = allProperties(kRoot);
   const QVariantMap player = allProperties(kPlayer);
   struct Case {
@@ -181,8 +181,8 @@ TEST_F(MprisTest, PublishesTheFixedPropertiesWithTheirBusTypes) {
       {&root, "SupportedMimeTypes", QStringList()},
       {&player, "PlaybackStatus", QStringLiteral("Stopped")},
       {&player, "Rate", 1.0},
-      {&player, "MinimumRate", 0.3},
-      {&player, "MaximumRate", 2.0},
+      {&player, "MinimumRate", 0.25},
+      {&player, "MaximumRate", 3.0},
       {&player, "Volume", 1.0},
       {&player, "Position", QVariant::fromValue(qlonglong{0})},
       {&player, "CanControl", true},

@@ -131,6 +131,9 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(str(self.stored()["currentChapter"]), "2")
         # Playing at the stored speed step (5: normal speed), the position moves at the rate shown.
         self.assertEqual(self.player_property("Rate"), "double 1")
+        # The bounds shown beside it are the slowest and the fastest speed step.
+        self.assertEqual((self.player_property("MinimumRate"), self.player_property("MaximumRate")),
+                         ("double 0.3", "double 2"))
         self.assert_position_moves_at(1.0)
         self.playerctl("pause")
         wait_for(lambda: self.playerctl("status") == "Paused", 10, "the pause")

@@ -18,6 +18,7 @@ import threading
 import time
 import types
 import unittest
+import urllib.parse
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "demo-audio-server"
@@ -259,6 +260,39 @@ class ChapterTest(unittest.TestCase):
                 line = shared.wait_for_log(
                     rf"^\d{{4}}-\d\d-\d\dT\d\d:\d\d:\d\d\S* 127\.0\.0\.1:\d+ GET {re.escape(path)} {status} (\d+)$")
                 self.assertEqual(int(line[1]), len(body))
+
+
+class ProgramTablesTest(unittest.TestCase):
+    """The server keeps its own copies of the player's edition keys, books and address layout; they are
+    compared here with what the player's code prints (tests/tools/audio_server_tables.cpp)."""
+
+    def test_the_server_offers_every_chapter_the_player_asks_for(self):
+        program = os.environ.get("SONAVEL_AUDIO_SERVER_TABLES")
+        if not program:
+            self.skipTest("SONAVEL_AUDIO_SERVER_TABLES names the program that prints the player's tables "
+                          "(ctest sets it)")
+        printed = subprocess.run([program], check=True, capture_output=True, text=True, timeout=60).stdout
+        editions, books, addresses = [], [], []
+        for line in printed.splitlines():
+            kind, rest = line.split(" ", 1)
+            if kind == "edition":
+                editions.append(rest)
+            elif kind == "book":
+                count, name = rest.split(" ", 1)
+                books.append((name, int(count)))
+            else:
+                book, chapter, address = rest.split(" ")
+                addresses.append((int(book), int(chapter), address))
+        server = load_script()
+        self.assertEqual(list(server.EDITION_KEYS), editions)
+        self.assertEqual(list(server.BOOKS), books)
+        self.assertEqual(len(addresses), len(editions) * len(books) * 2)
+        port = server.parse_arguments([]).port
+        for book, chapter, address in addresses:
+            with self.subTest(address=address):
+                parts = urllib.parse.urlsplit(address)
+                self.assertEqual((parts.scheme, parts.port), ("https", port))
+                self.assertEqual(server.find_chapter(parts.path), (books[book - 1][0], chapter))
 
 
 class RangeTest(unittest.TestCase):

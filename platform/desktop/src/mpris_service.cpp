@@ -41,11 +41,6 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kServiceName = QStringLiteral("org.mpris.MediaPlayer2.sonavel");
 
-// The playback speeds the program offers run from 0.3 to 2.0; the bus only reports them, since
-// the speed is chosen in the program's own window.
-constexpr double kMinimumRate = 0.3;
-constexpr double kMaximumRate = 2.0;
-
 // How long a Position read waits for the UI thread. One that does not answer in time (busy, or
 // itself waiting for the bus thread while the service stops) gets the last position read instead.
 constexpr std::chrono::milliseconds kPositionWait{250};
@@ -105,8 +100,13 @@ class MprisObject final : public QObject {
   Q_OBJECT
 
  public:
-  MprisObject(p::SystemMediaTransportControls& controls, std::function<void()> raise, PositionReader readPosition)
-      : controls_(controls), raise_(std::move(raise)), readPosition_(std::move(readPosition)) {}
+  MprisObject(p::SystemMediaTransportControls& controls, std::function<void()> raise, PositionReader readPosition,
+              double slowest, double fastest)
+      : minimumRate(slowest),
+        maximumRate(fastest),
+        controls_(controls),
+        raise_(std::move(raise)),
+        readPosition_(std::move(readPosition)) {}
 
   // Joins the bus at `address` and takes the player's name. Runs on the bus thread. On failure
   // `error` says why.
@@ -124,6 +124,9 @@ class MprisObject final : public QObject {
 
   const PlayerState& state() const noexcept { return state_; }
   QVariantMap metadata() const;
+  // The rates the program offers (MprisOptions).
+  const double minimumRate;
+  const double maximumRate;
   // In microseconds.
   qlonglong position();
 
@@ -193,8 +196,8 @@ class PlayerAdaptor final : public QDBusAbstractAdaptor {
 
   QString playbackStatus() const { return owner_->state().status; }
   double rate() const { return owner_->state().rate; }
-  double minimumRate() const { return kMinimumRate; }
-  double maximumRate() const { return kMaximumRate; }
+  double minimumRate() const { return owner_->minimumRate; }
+  double maximumRate() const { return owner_->maximumRate; }
   QVariantMap metadata() const { return owner_->metadata(); }
   // The bus reads the volume set in the program's window; it cannot set it.
   double volume() const { return owner_->state().volume; }
@@ -405,7 +408,8 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
       return std::nullopt;
     }
   };
-  impl->object = new mpris_detail::MprisObject(controls, std::move(raise), std::move(readPosition));
+  impl->object = new mpris_detail::MprisObject(controls, std::move(raise), std::move(readPosition), options.minimumRate,
+                                               options.maximumRate);
   const SessionBusAddress bus = findSessionBus(options.busAddress);
   if (bus.address.empty()) {
     impl->stop();

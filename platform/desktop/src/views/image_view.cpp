@@ -23,9 +23,10 @@ namespace sonavel::desktop::detail {
 
 namespace {
 
-// Draws one picture with a stretch mode and an opacity. The picture is kept encoded and decoded
-// straight at the size it is drawn (the JPEG decoder scales and crops while decoding), once per size
-// and picture; the frame of the picture before is released as soon as a new one is set. The view
+// Draws one picture with a stretch mode and an opacity. The picture is kept encoded and decoded once
+// per size and picture: a JPEG by the decoder at the least of its eighths of the picture's size (1/8,
+// 2/8 ... 8/8) that is not below the drawn size, then the drawn part alone is scaled the rest of the
+// way; the frame of the picture before is released as soon as a new one is set. The view
 // paints every pixel it covers (the window's backdrop, then the frame at the drawn alpha), so a fade
 // step redraws this view alone and nothing beneath it, and only when it changes the drawn alpha level.
 class PictureView final : public QWidget {
@@ -85,7 +86,7 @@ class PictureView final : public QWidget {
   }
 
   // Decoded for the screen's pixels, so that the picture stays sharp on a high-density screen; what
-  // lies outside the view (UniformToFill) is never decoded.
+  // lies outside the view (UniformToFill) is never scaled.
   void decode() {
     decoded_ = true;
     frameFor_ = size();
@@ -105,10 +106,22 @@ class PictureView final : public QWidget {
     QImage fitted;
     if (mode && natural.isValid()) {
       const QSize scaled = natural.scaled(area, *mode).expandedTo(QSize(1, 1));
-      reader.setScaledSize(scaled);
-      const QRect visible(QPoint((scaled.width() - area.width()) / 2, (scaled.height() - area.height()) / 2), area);
-      reader.setScaledClipRect(visible.intersected(QRect(QPoint(0, 0), scaled)));
-      fitted = reader.read();
+      const QSize drawn = scaled.boundedTo(area);
+      if (reader.format() == "jpeg") reader.setScaledSize(decoderStep(natural, scaled));
+      const QImage whole = reader.read();
+      if (!whole.isNull()) {
+        // The middle part that covers the view, in the decoded picture's pixels.
+        QRect part = whole.rect();
+        if (drawn != scaled) {
+          part.setSize(drawn.scaled(whole.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+          part.moveTopLeft(QPoint((whole.width() - part.width()) / 2, (whole.height() - part.height()) / 2));
+        }
+        const QImage shown = sharedPart(whole, part);
+        if (shown.size() != drawn)
+          fitted = shown.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        else
+          fitted = part == whole.rect() ? whole : shown.copy();  // a part gets pixels of its own
+      }
     } else {
       // Its own size, or a format that does not tell its size before decoding.
       fitted = reader.read();
@@ -118,10 +131,30 @@ class PictureView final : public QWidget {
     const qreal fittedRatio = mode ? ratio : 1.0;
     fitted.setDevicePixelRatio(fittedRatio);
     // Centred; what lies outside the view is cut off.
-    const QSizeF drawn = QSizeF(fitted.size()) / fittedRatio;
-    origin_ = QPoint(static_cast<int>(std::lround((width() - drawn.width()) / 2)),
-                     static_cast<int>(std::lround((height() - drawn.height()) / 2)));
+    const QSizeF drawnSize = QSizeF(fitted.size()) / fittedRatio;
+    origin_ = QPoint(static_cast<int>(std::lround((width() - drawnSize.width()) / 2)),
+                     static_cast<int>(std::lround((height() - drawnSize.height()) / 2)));
     frame_ = QPixmap::fromImage(std::move(fitted));
+  }
+
+  // The size the JPEG decoder gives when it scales `natural` by the least of its steps (libjpeg's DCT
+  // scaling by M/8, M = 1 to 8) that is not below `wanted`: decoding at that size needs the memory of
+  // that size only. `natural` when the picture is drawn larger than it is.
+  static QSize decoderStep(QSize natural, QSize wanted) {
+    for (int eighths = 1; eighths < 8; ++eighths) {
+      const QSize step((natural.width() * eighths + 7) / 8, (natural.height() * eighths + 7) / 8);
+      if (step.width() >= wanted.width() && step.height() >= wanted.height()) return step;
+    }
+    return natural;
+  }
+
+  // `part` of `image`, sharing its pixels where their layout allows (whole bytes per pixel, no colour
+  // table); valid while `image` is.
+  static QImage sharedPart(const QImage& image, const QRect& part) {
+    if (part == image.rect()) return image;
+    if (image.depth() % 8 != 0 || image.colorCount() > 0) return image.copy(part);
+    return QImage(image.constScanLine(part.y()) + static_cast<qsizetype>(part.x()) * (image.depth() / 8), part.width(),
+                  part.height(), image.bytesPerLine(), image.format());
   }
 
   QByteArray encoded_;

@@ -21,6 +21,11 @@ struct MprisOptions {
   // session bus, named by DBUS_SESSION_BUS_ADDRESS or else found at $XDG_RUNTIME_DIR/bus; a bus of
   // its own is never started.
   std::string busAddress;
+  // The slowest and fastest playback rates the program offers, shown as MinimumRate and MaximumRate;
+  // the bus only reports them, since the rate is chosen in the program's own window. 1.0 each: normal
+  // speed only.
+  double minimumRate = 1.0;
+  double maximumRate = 1.0;
 };
 
 // Publishes org.mpris.MediaPlayer2 and org.mpris.MediaPlayer2.Player at /org/mpris/MediaPlayer2
