@@ -22,8 +22,8 @@ struct CommandLine {
 };
 
 // A refused command line. what() is the one line to print on stderr, without the program's name
-// ("--audio-host \"a/b\": not a host name or an IP address"); values are quoted, with control
-// characters written as escapes.
+// ("--audio-host \"a/b\": not a host name or an IP address"); values are quoted as the program's
+// diagnostic lines quote them: cut short, with control characters written as escapes.
 class CommandLineError final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

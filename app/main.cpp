@@ -26,6 +26,7 @@
 #include "sonavel/desktop/qt_presenter.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
 #include "sonavel/platform/backends.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 
 namespace p = sonavel::platform;
 namespace d = sonavel::desktop;
@@ -38,7 +39,7 @@ std::shared_ptr<p::SettingsBacking> userSettings() {
   try {
     return p::openSettings(p::SqliteSettingsBacking::defaultFile());
   } catch (const p::SettingsError& e) {
-    std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
+    p::printDiagnostic(std::string(e.what()) + "; settings are kept in memory for this run only");
     return std::make_shared<p::MemorySettingsBacking>();
   }
 }
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         std::span<const char* const>(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0),
         {.workingDirectory = std::filesystem::current_path(noFolder), .caFileProblem = d::caFileProblem});
   } catch (const Sonavel::CommandLineError& error) {
-    std::fprintf(stderr, "sonavel: %s\n", error.what());
+    p::printDiagnostic(error.what());
     return 2;
   }
   if (line.help) {
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
   try {
     installed.emplace(desktopBackends(dispatcher, engine, line.deviceFamily.value_or("Linux.Desktop")));
   } catch (const p::MissingBackend& error) {
-    std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
+    p::printDiagnostic(std::string("cannot start: ") + error.what());
     return 1;
   }
 
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     try {
       app.OnLaunched({});
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
+      p::printDiagnostic(std::string("cannot start: ") + error.what());
       status = 1;
       QApplication::exit(1);
     }

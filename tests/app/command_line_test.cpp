@@ -108,7 +108,12 @@ TEST_F(CommandLineTest, AudioHostTakesHostNamesAndAddressLiteralsOnly) {
 }
 
 TEST_F(CommandLineTest, ARefusalIsOneLineNamingTheOptionAndTheValue) {
+  const std::string huge = std::string(100000, 'x') + "\n";
   const std::pair<std::vector<const char*>, std::string> cases[] = {
+      // A value is cut short: the line stays readable whatever was passed.
+      {{"--audio-host", huge.c_str()},
+       "--audio-host \"" + std::string(80, 'x') + "\u2026\": not a host name or an IP address"},
+      {{huge.c_str()}, "\"" + std::string(80, 'x') + "\u2026\": not an option; sonavel --help lists the options"},
       {{"--audio-host", "a/b"}, R"(--audio-host "a/b": not a host name or an IP address)"},
       {{"--audio-host", ""}, R"(--audio-host "": not a host name or an IP address)"},
       {{"--audio-host", "audio\r\nHost: evil"},

@@ -23,6 +23,7 @@
 #include "gst_failure_reasons.hpp"
 #include "gst_redirects.hpp"
 #include "gst_tls_trust.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/uri.hpp"
 
@@ -75,13 +76,7 @@ struct Report {
 };
 
 // One line on stderr for each failure, so that its reason reaches a person whatever the page shows.
-void logFailure(const std::string& reason) {
-  std::string line = reason;
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-  std::fprintf(stderr, "sonavel: the audio could not be played: %s\n", line.c_str());
-  std::fflush(stderr);
-}
+void logFailure(const std::string& reason) { platform::printDiagnostic("the audio could not be played: " + reason); }
 
 class GstMediaEngine final : public platform::MediaEngine, public std::enable_shared_from_this<GstMediaEngine> {
  public:
@@ -243,7 +238,7 @@ GstMediaEngine::~GstMediaEngine() {
 void GstMediaEngine::post(std::weak_ptr<GstMediaEngine> engine, std::uint64_t generation, Report report) {
   Dispatcher* dispatcher = Dispatcher::current();
   if (dispatcher == nullptr) {
-    g_warning("media engine: no UI dispatcher installed; a playback report is dropped");
+    platform::printDiagnostic("media engine: no UI dispatcher installed; a playback report is dropped");
     return;
   }
   dispatcher->post([engine = std::move(engine), generation, report = std::move(report)] {
@@ -581,7 +576,8 @@ void GstMediaEngine::onFailed(const std::string& reason) {
 
 void GstMediaEngine::setState(GstState state) {
   if (pipeline_ != nullptr && gst_element_set_state(pipeline_, state) == GST_STATE_CHANGE_FAILURE)
-    g_warning("media engine: the pipeline refused the state %s", gst_element_state_get_name(state));
+    platform::printDiagnostic(std::string("media engine: the pipeline refused the state ") +
+                              gst_element_state_get_name(state));
 }
 
 bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
@@ -605,8 +601,10 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     rewindPending_ = false;
     seekTarget_ = position;
   } else {
-    g_warning("media engine: the stream refused a seek to %lld ms at rate %.2f",
-              static_cast<long long>(position.count()), rate);
+    char line[96];
+    std::snprintf(line, sizeof line, "media engine: the stream refused a seek to %lld ms at rate %.2f",
+                  static_cast<long long>(position.count()), rate);
+    platform::printDiagnostic(line);
   }
   return done;
 }
