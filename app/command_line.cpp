@@ -119,9 +119,12 @@ bool isHostOrAddress(std::string_view host) {
     return isAddress(AF_INET6, host.substr(1, host.size() - 2));
   }
   if (isAddress(AF_INET, host)) return true;
-  if (host.empty() || host.size() > 253) return false;
+  // An absolute name ends in the root's empty label: "localhost." is the name "localhost".
+  std::string_view name = host;
+  if (name.size() > 1 && name.back() == '.') name.remove_suffix(1);
+  if (name.empty() || name.size() > 253) return false;
   std::string_view last;
-  for (std::string_view rest = host;;) {
+  for (std::string_view rest = name;;) {
     const std::size_t dot = std::min(rest.find('.'), rest.size());
     const std::string_view label = rest.substr(0, dot);
     if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;

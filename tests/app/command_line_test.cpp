@@ -77,7 +77,12 @@ TEST_F(CommandLineTest, AudioHostTakesHostNamesAndAddressLiteralsOnly) {
       {"host-", false},
       {"a..b", false},
       {".host", false},
-      {"host.", false},
+      // An absolute name, with the root's empty label at its end.
+      {"localhost.", true},
+      {"audio.example.org.", true},
+      {"host..", false},
+      {".", false},
+      {"127.0.0.1.", false},
       {"under_score", false},
       {"b\xC3\xBC"
        "cher.example",
@@ -105,6 +110,9 @@ TEST_F(CommandLineTest, AudioHostTakesHostNamesAndAddressLiteralsOnly) {
   EXPECT_FALSE(isHostOrAddress(std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." +
                                std::string(62, 'd')))
       << "254 characters";
+  EXPECT_TRUE(isHostOrAddress(std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." +
+                              std::string(61, 'd') + "."))
+      << "253 characters and the root's dot";
 }
 
 TEST_F(CommandLineTest, ARefusalIsOneLineNamingTheOptionAndTheValue) {

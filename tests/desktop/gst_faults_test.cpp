@@ -465,5 +465,23 @@ TEST_F(GstFaults, ARedirectWithinHttpsIsFollowedAndPlays) {
   EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
 }
 
+// An absolute host name, with the root's dot at its end, names the host that the certificate
+// names without it, and is looked up as the HTTP source looks it up.
+TEST_F(GstFaults, AnAbsoluteHostNameIsTheHostOfItsName) {
+  const std::size_t playing = makeEngine();
+  const std::size_t refused = makeEngine();
+  onUi([&] {
+    engine(playing).open(platform::Uri("https://localhost.:" + std::to_string(server_->port()) + kGoodChapter));
+    engine(playing).play(1.0);
+    engine(refused).open(platform::Uri("https://localhost.:" + std::to_string(closedPort()) + kGoodChapter));
+  });
+  Recorder& recorder = *recorders_[playing];
+  EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, Clock::now() + 20s)) << recorder.failures();
+  EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
+  const auto failed = recorders_[refused]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+  ASSERT_TRUE(failed) << "the closed port was not reported";
+  EXPECT_NE(failed->message.find("refused the connection"), std::string::npos) << failed->message;
+}
+
 }  // namespace
 }  // namespace sonavel::desktop

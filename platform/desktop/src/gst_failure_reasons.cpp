@@ -3,7 +3,6 @@
 
 #include <gio/gio.h>
 #include <gst/gst.h>
-#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,30 +28,35 @@ std::string describeRefusal(unsigned flags) {
 }  // namespace
 
 std::string probeConnection(const std::string& host, std::uint16_t port) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  const std::string service = std::to_string(port);
-  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr)
-    return "the server's name could not be resolved";
+  // Looked up as the HTTP source looks it up, through GIO's resolver: it knows names that the C
+  // library's lookup may not ("localhost.").
+  GResolver* resolver = g_resolver_get_default();
+  GList* found = g_resolver_lookup_by_name(resolver, host.c_str(), nullptr, nullptr);
+  g_object_unref(resolver);
+  if (found == nullptr) return "the server's name could not be resolved";
   int fault = ETIMEDOUT;
-  for (addrinfo* candidate = found; candidate != nullptr; candidate = candidate->ai_next) {
-    const int fd = socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  for (GList* candidate = found; candidate != nullptr; candidate = candidate->next) {
+    GSocketAddress* address = g_inet_socket_address_new(G_INET_ADDRESS(candidate->data), port);
+    sockaddr_storage native{};
+    const auto length = static_cast<socklen_t>(g_socket_address_get_native_size(address));
+    const bool converted = g_socket_address_to_native(address, &native, sizeof native, nullptr);
+    g_object_unref(address);
+    if (!converted) continue;
+    const int fd = socket(native.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) continue;
-    fault = connect(fd, candidate->ai_addr, candidate->ai_addrlen) == 0 ? 0 : errno;
+    fault = connect(fd, reinterpret_cast<const sockaddr*>(&native), length) == 0 ? 0 : errno;
     if (fault == EINPROGRESS) {
       pollfd waiting{fd, POLLOUT, 0};
       fault = ETIMEDOUT;
       if (poll(&waiting, 1, 3000) == 1) {
-        socklen_t length = sizeof fault;
-        getsockopt(fd, SOL_SOCKET, SO_ERROR, &fault, &length);
+        socklen_t size = sizeof fault;
+        getsockopt(fd, SOL_SOCKET, SO_ERROR, &fault, &size);
       }
     }
     ::close(fd);
     if (fault == 0) break;
   }
-  freeaddrinfo(found);
+  g_resolver_free_addresses(found);
   switch (fault) {
     case 0: return {};
     case ECONNREFUSED: return "the server refused the connection";
