@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -463,6 +464,56 @@ TEST_F(GstFaults, ARedirectWithinHttpsIsFollowedAndPlays) {
   }
   EXPECT_GE(position, 500ms) << recorder.failures();
   EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
+}
+
+// A refused certificate is reported with each reason that holds and with no other. "Given" is the
+// authority of the CA file the engine trusts; "unknown", one that neither it nor the system trusts.
+TEST_F(GstFaults, ARefusedCertificateIsReportedWithTheReasonsThatHoldAndNoOther) {
+  constexpr const char* kUnknownAuthority = "not signed by a trusted certificate authority";
+  constexpr const char* kOtherHost = "issued for another host";
+  constexpr const char* kExpired = "it has expired";
+  constexpr const char* kNotYet = "not valid yet";
+  struct Case {
+    const char* what;
+    bool givenAuthority;
+    const char* faults;  // the demo server's --certificate, or none
+    std::vector<const char*> reasons;
+  };
+  const Case cases[] = {
+      {"expired, by the given authority", true, "expired", {kExpired}},
+      {"not yet valid, by the given authority", true, "not-yet-valid", {kNotYet}},
+      {"for another host, by the given authority", true, "wrong-host", {kOtherHost}},
+      {"expired and for another host, by the given authority", true, "expired,wrong-host", {kExpired, kOtherHost}},
+      {"not yet valid and for another host, by the given authority",
+       true,
+       "not-yet-valid,wrong-host",
+       {kNotYet, kOtherHost}},
+      {"by an unknown authority", false, nullptr, {kUnknownAuthority}},
+      {"expired, by an unknown authority", false, "expired", {kUnknownAuthority, kExpired}},
+      {"for another host, by an unknown authority", false, "wrong-host", {kUnknownAuthority, kOtherHost}},
+  };
+  std::vector<std::unique_ptr<DemoServer>> servers;
+  std::vector<std::size_t> index;
+  for (const Case& c : cases) {
+    std::string problem;
+    std::vector<std::string> options;
+    if (c.faults != nullptr) options = {"--certificate", c.faults};
+    servers.push_back(DemoServer::start(options, problem, c.givenAuthority ? server_.get() : nullptr));
+    ASSERT_TRUE(servers.back()) << c.what << ": " << problem;
+    index.push_back(makeEngine());
+    onUi([&] { engine(index.back()).open(platform::Uri(servers.back()->url(kGoodChapter))); });
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const auto failed = recorders_[index[i]]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+    ASSERT_TRUE(failed) << "the refusal was not reported";
+    const std::string& message = failed->message;
+    EXPECT_NE(message.find("certificate is not trusted"), std::string::npos) << message;
+    for (const char* reason : {kUnknownAuthority, kOtherHost, kExpired, kNotYet}) {
+      const bool holds = std::find(cases[i].reasons.begin(), cases[i].reasons.end(), reason) != cases[i].reasons.end();
+      EXPECT_EQ(message.find(reason) != std::string::npos, holds) << "\"" << reason << "\" in: " << message;
+    }
+  }
 }
 
 // An absolute host name, with the root's dot at its end, names the host that the certificate

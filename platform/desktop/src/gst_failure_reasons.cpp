@@ -13,16 +13,25 @@ namespace sonavel::desktop {
 
 namespace {
 
+// Each fault a refused certificate can have, in the order a report names them.
+constexpr struct {
+  GTlsCertificateFlags flag;
+  const char* clause;
+} kRefusals[] = {
+    {G_TLS_CERTIFICATE_UNKNOWN_CA, "it is not signed by a trusted certificate authority"},
+    {G_TLS_CERTIFICATE_BAD_IDENTITY, "it was issued for another host"},
+    {G_TLS_CERTIFICATE_EXPIRED, "it has expired"},
+    {G_TLS_CERTIFICATE_NOT_ACTIVATED, "it is not valid yet"},
+    {G_TLS_CERTIFICATE_REVOKED, "it was revoked"},
+    {G_TLS_CERTIFICATE_INSECURE, "its algorithm is insecure"},
+};
+
+// The faults that `flags` names, and only those.
 std::string describeRefusal(unsigned flags) {
   std::string text;
-  auto add = [&text](const char* part) { text += (text.empty() ? "" : ", ") + std::string(part); };
-  if (flags & G_TLS_CERTIFICATE_UNKNOWN_CA) add("it is not signed by a trusted certificate authority");
-  if (flags & G_TLS_CERTIFICATE_BAD_IDENTITY) add("it was issued for another host");
-  if (flags & (G_TLS_CERTIFICATE_NOT_ACTIVATED | G_TLS_CERTIFICATE_EXPIRED)) add("it is not valid at this time");
-  if (flags & G_TLS_CERTIFICATE_REVOKED) add("it was revoked");
-  if (flags & G_TLS_CERTIFICATE_INSECURE) add("its algorithm is insecure");
-  if (text.empty()) add("it could not be verified");
-  return text;
+  for (const auto& refusal : kRefusals)
+    if ((flags & refusal.flag) != 0) text += (text.empty() ? "" : ", ") + std::string(refusal.clause);
+  return text.empty() ? "it could not be verified" : text;
 }
 
 }  // namespace

@@ -62,9 +62,11 @@ GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate
       g_clear_error(&systemError);
       return extraVerdict;
     }
-    // Neither accepts the chain. When the system only lacks the anchor, the CA file's verdict says
-    // more (an expired certificate, a wrong host name); otherwise the system's verdict stands.
-    if (systemError == nullptr && systemVerdict == G_TLS_CERTIFICATE_UNKNOWN_CA) {
+    // Neither accepts the chain. When the CA file holds its anchor and the system does not, the
+    // file's verdict is the one that holds: the certificate's own faults (expired, not yet valid,
+    // for another host) without the system's unknown authority. Otherwise the system's stands.
+    const bool anchoredByFile = extraError == nullptr && (extraVerdict & G_TLS_CERTIFICATE_UNKNOWN_CA) == 0;
+    if (systemError == nullptr && (systemVerdict & G_TLS_CERTIFICATE_UNKNOWN_CA) != 0 && anchoredByFile) {
       verdict = extraVerdict;
       std::swap(systemError, extraError);
     }
