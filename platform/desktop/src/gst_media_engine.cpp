@@ -122,6 +122,8 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
     std::atomic<bool> failing{false};
     std::mutex locationMutex;
     std::string location;  // the Location of the last redirect answer; guarded by locationMutex
+    std::mutex missingMutex;
+    MissingPlugin missing;  // the last plug-in the pipeline lacked; guarded by missingMutex
   };
 
   static GstBusSyncReply onBusMessage(GstBus* bus, GstMessage* message, gpointer data);
@@ -261,6 +263,14 @@ GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* messag
     }
     case GST_MESSAGE_EOS: post(context->engine, context->generation, Report{Report::Kind::Ended, 0, {}}); break;
     case GST_MESSAGE_ELEMENT: {
+      // What the pipeline would need to go on (a decoder for the type found): what a failure for a
+      // missing plug-in is about.
+      if (const GstStructure* lacked = gst_message_get_structure(message);
+          gst_structure_has_name(lacked, "missing-plugin")) {
+        std::lock_guard lock(context->missingMutex);
+        context->missing = missingPlugin(lacked);
+        break;
+      }
       // souphttpsrc's account of each answer. Under libsoup 2 a transfer that got no answer
       // carries a transport status below 100 in the same field (2 cannot resolve, 4 cannot
       // connect, 6 TLS, 7 I/O ...): that is not an HTTP status, and what failed is found out
@@ -310,6 +320,10 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
   facts.httpStatus = context.httpStatus.load();
   facts.transportStatus = context.transportStatus.load();
   facts.tlsRefusal = context.trust != nullptr ? g_atomic_int_get(&context.trust->refusal) : 0;
+  {
+    std::lock_guard lock(context.missingMutex);
+    facts.missing = context.missing;
+  }
   std::string reason = describeFailure(facts);
   g_clear_error(&error);
   g_free(debug);
