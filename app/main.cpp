@@ -20,6 +20,7 @@
 #include "package_files.hpp"
 #include "sonavel/desktop/app_icon.hpp"
 #include "sonavel/desktop/ca_file.hpp"
+#include "sonavel/desktop/display_check.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/mpris_service.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
@@ -66,6 +67,14 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
   };
 }
 
+// Whether Qt will find the display it is about to open. Without one it aborts with a page of text;
+// this says so in one line instead, before anything is opened or written.
+bool displayOpens() {
+  const auto problem = d::displayProblem(std::getenv, d::systemDisplayProbes());
+  if (problem) p::printDiagnostic(*problem);
+  return !problem;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +108,8 @@ int main(int argc, char** argv) {
   engine.caFile = line.audioCaFile;
   // Machines without a sound card (build hosts, tests) name another sink, e.g. "fakesink sync=true".
   if (const char* sink = std::getenv("SONAVEL_AUDIO_SINK"); sink != nullptr && *sink != '\0') engine.audioSink = sink;
+
+  if (!displayOpens()) return 1;
 
   // The toolkit sees the program's name only: the options are ours, read above.
   int toolkitArgc = 1;

@@ -347,7 +347,8 @@ def shown(value):
 
 class CommandLineTest(unittest.TestCase):
     """Options the player refuses at start, and --help: answered without a display. The player runs with no
-    display to connect to, so had it gone as far as opening a window, Qt would have aborted instead."""
+    display to connect to, so had it gone as far as opening a window, it would have ended with status 1
+    for the missing display instead."""
 
     @classmethod
     def setUpClass(cls):
@@ -386,6 +387,33 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith(f"sonavel: {option} {shown(value)}: "), result.stderr)
                 self.assertEqual(result.stdout, "")
+
+    def test_a_refusal_of_a_huge_value_is_one_short_line(self):
+        value = "x" * 100000 + "\x1b[2J\n"
+        result = self.run_player("--audio-host", value)
+        self.assertEqual(result.returncode, 2, result.stderr[:300])
+        self.assertEqual(result.stderr, f"sonavel: --audio-host \"{'x' * 80}\u2026\": not a host name or an IP "
+                                        "address\n")
+
+    def test_without_a_display_it_says_so_in_one_line_and_touches_no_settings(self):
+        cases = (("no DISPLAY", {}, "cannot open an X display: DISPLAY is not set"),
+                 ("a DISPLAY naming no X server", {"DISPLAY": ":987"}, 'cannot open the X display ":987"'))
+        for what, display, line in cases:
+            with self.subTest(what):
+                # Settings a run left: the player must not even open them (a file it cannot read it would
+                # move aside and replace).
+                folder = self.work / f"config-{len(display)}" / "sonavel"
+                folder.mkdir(parents=True)
+                store = folder / "settings.sqlite3"
+                store.write_bytes(b"the choices of an earlier run")
+                before = store.stat().st_mtime_ns
+                env = dict(self.env, XDG_CONFIG_HOME=str(folder.parent), **display)
+                result = subprocess.run([str(PLAYER), "--audio-host", "localhost."], cwd=self.work, env=env,
+                                        capture_output=True, text=True, timeout=30)
+                self.assertEqual((result.returncode, result.stderr, result.stdout), (1, f"sonavel: {line}\n", ""))
+                self.assertEqual(sorted(path.name for path in folder.iterdir()), ["settings.sqlite3"])
+                self.assertEqual(store.read_bytes(), b"the choices of an earlier run")
+                self.assertEqual(store.stat().st_mtime_ns, before)
 
     def test_help_lists_the_options_and_the_audio_sink_without_a_display(self):
         result = self.run_player("--help")
