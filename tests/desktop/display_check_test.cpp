@@ -74,7 +74,11 @@ TEST(DisplayCheck, AProblemNamesEveryDisplayTriedAndNoneWhenOneOpens) {
        false,
        "cannot open an X display: DISPLAY is not set"},
       {"a platform without a display", {{"QT_QPA_PLATFORM", "offscreen"}}, false, false, true, std::nullopt},
-      {"a display name that a line cannot show", {{"DISPLAY", ":1\n\x1b[2J"}}, false, false, true,
+      {"a display name that a line cannot show",
+       {{"DISPLAY", ":1\n\x1b[2J"}},
+       false,
+       false,
+       true,
        R"(cannot open the X display ":1\n\x1b[2J")"},
   };
   for (const Case& c : cases) {
