@@ -25,6 +25,7 @@
 #include "sonavel/desktop/mpris_service.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
+#include "sonavel/desktop/quit_signals.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
 #include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/diagnostics.hpp"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   if (const char* sink = std::getenv("SONAVEL_AUDIO_SINK"); sink != nullptr && *sink != '\0') engine.audioSink = sink;
 
   if (!displayOpens()) return 1;
+  d::installQuitSignals();
 
   // The toolkit sees the program's name only: the options are ours, read above.
   int toolkitArgc = 1;
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Sonavel");
   QApplication::setDesktopFileName("sonavel");
   d::setApplicationIcon();
+  d::watchQuitSignals();
   Sonavel::registerPackageFiles();
 
   // Declared before the installation: what its teardown abandons is queued here, then dropped.

@@ -297,6 +297,15 @@ class FaultsTest(unittest.TestCase):
         self.assertEqual([len(self.failure_lines(number)) for number in (1, 2)], [1, 1])
         self.stop(self.player)
 
+    def test_an_absolute_host_name_plays(self):
+        self.start_server(self.work / "server")
+        self.player = self.start_player(host="localhost.")
+        self.wait_for(lambda: CHAPTER.format(1) in self.requested(), 30, "the first chapter's request")
+        self.good_chapter_plays(2)
+        self.assertEqual(self.message_boxes(), 0)
+        self.assertEqual(self.read(self.player_log), "")
+        self.stop(self.player)
+
     def test_without_a_session_bus_it_says_so_once_plays_and_starts_no_bus(self):
         self.start_server(self.work / "server")
         runtime = self.work / "runtime-without-bus"
@@ -408,7 +417,7 @@ class CommandLineTest(unittest.TestCase):
                 store.write_bytes(b"the choices of an earlier run")
                 before = store.stat().st_mtime_ns
                 env = dict(self.env, XDG_CONFIG_HOME=str(folder.parent), **display)
-                result = subprocess.run([str(PLAYER), "--audio-host", "localhost."], cwd=self.work, env=env,
+                result = subprocess.run([str(PLAYER), "--audio-host", "localhost"], cwd=self.work, env=env,
                                         capture_output=True, text=True, timeout=30)
                 self.assertEqual((result.returncode, result.stderr, result.stdout), (1, f"sonavel: {line}\n", ""))
                 self.assertEqual(sorted(path.name for path in folder.iterdir()), ["settings.sqlite3"])
