@@ -60,8 +60,9 @@ void watchQuitSignals() {
     char numbers[16];
     while (read(notes[0], numbers, sizeof numbers) > 0) {
     }
-    // As the window's close does: the event loop ends and the teardown after it runs.
-    QCoreApplication::quit();
+    // As the window's close does, the event loop ends and the teardown after it runs; but whatever
+    // is shown: quit() would leave the loop running while a message box refuses to close.
+    QCoreApplication::exit(0);
   });
 }
 
