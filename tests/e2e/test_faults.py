@@ -117,6 +117,10 @@ class FaultsTest(unittest.TestCase):
             process.kill()
             process.wait(10)
 
+    def setUp(self):
+        # The server's log is the class's: this test's requests are those logged after this point.
+        self.log_start = len(self.read(self.server_log))
+
     def tearDown(self):
         player = getattr(self, "player", None)
         if player is not None:
@@ -149,16 +153,19 @@ class FaultsTest(unittest.TestCase):
         self.server = None
 
     def requested(self):
-        return re.findall(r"GET (/Harkwell/\S+) ", self.read(self.server_log))
+        """The chapters asked for in this test, in order."""
+        return re.findall(r"GET (/Harkwell/\S+) ", self.read(self.server_log)[self.log_start:])
 
     # ---- the player, seen from outside
 
     def start_player(self, host="localhost", env=None, stdout=None):
-        # Settings of this test alone: it starts on the first chapter of the guessed edition.
+        # Settings of this test alone, in the environment given too: it starts on the first chapter of the
+        # guessed edition.
         self.env["XDG_CONFIG_HOME"] = str(self.work / ("config-" + self._testMethodName))
+        env = dict(env or self.env, XDG_CONFIG_HOME=self.env["XDG_CONFIG_HOME"])
         self.player_log = open(self.work / f"player-{self._testMethodName}.log", "w+")
         return self.start(["timeout", "280", str(PLAYER), "--audio-host", host, "--audio-ca-file", self.ca],
-                          env=env or self.env, stdout=stdout or self.player_log, stderr=self.player_log)
+                          env=env, stdout=stdout or self.player_log, stderr=self.player_log)
 
     def failure_lines(self, number):
         """The player's stderr lines that report a failure of chapter `number`."""
@@ -295,7 +302,10 @@ class FaultsTest(unittest.TestCase):
         self.wait_for(lambda: self.message_boxes() == 2, DEFINITIVE, "the second message", responsive=True)
         self.assertIsNone(self.player.poll(), "the player ended")
         self.assertEqual([len(self.failure_lines(number)) for number in (1, 2)], [1, 1])
-        self.stop(self.player)
+        # A quit signal ends it as closing its window does, message boxes shown or not (`timeout` passes the
+        # signal on and ends with the player's status).
+        self.player.terminate()
+        self.assertEqual(self.player.wait(10), 0, "the player did not end as asked with its message boxes shown")
 
     def test_an_absolute_host_name_plays(self):
         self.start_server(self.work / "server")
