@@ -60,7 +60,11 @@ std::string describeRefusal(unsigned flags) {
 // What a TLS handshake over the connected socket `fd` finds, any certificate taken (what a
 // certificate lacks is told elsewhere): empty when the server speaks TLS or sends nothing within
 // a few seconds, else that it does not. Closes `fd`.
-std::string handshakeProblem(int fd, const std::string& host, std::uint16_t port) {
+//
+// The handshake names no server: GIO keeps a session for resumption under the address, the name
+// and the port, and resumes it without checking the certificate again. Under no name, a session
+// made here, where every certificate passes, is never one that the HTTP source resumes.
+std::string handshakeProblem(int fd) {
   GSocket* socket = g_socket_new_from_fd(fd, nullptr);
   if (socket == nullptr) {
     ::close(fd);
@@ -69,8 +73,7 @@ std::string handshakeProblem(int fd, const std::string& host, std::uint16_t port
   g_socket_set_blocking(socket, TRUE);
   g_socket_set_timeout(socket, 3);
   GSocketConnection* connection = g_socket_connection_factory_create_connection(socket);
-  GSocketConnectable* identity = g_network_address_new(host.c_str(), port);
-  GIOStream* tls = g_tls_client_connection_new(G_IO_STREAM(connection), identity, nullptr);
+  GIOStream* tls = g_tls_client_connection_new(G_IO_STREAM(connection), nullptr, nullptr);
   std::string problem;
   if (tls != nullptr) {
     g_signal_connect(tls, "accept-certificate",
@@ -83,7 +86,6 @@ std::string handshakeProblem(int fd, const std::string& host, std::uint16_t port
     g_clear_error(&error);
     g_object_unref(tls);
   }
-  g_object_unref(identity);
   g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
   g_object_unref(connection);
   g_object_unref(socket);
@@ -120,7 +122,7 @@ std::string probeConnection(const std::string& host, std::uint16_t port) {
       }
     }
     if (fault == 0) {
-      problem = handshakeProblem(fd, host, port);
+      problem = handshakeProblem(fd);
       break;
     }
     ::close(fd);
