@@ -1,6 +1,5 @@
 #include "MainPage.hpp"
 
-#include <iostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -10,6 +9,7 @@
 #include "control_names.hpp"
 #include "editions_table.hpp"
 #include "settings_keys.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 
 namespace Sonavel {
 
@@ -218,9 +218,8 @@ void MainPage::getUserPreferedLanguage() {
     const auto text = setting.tryText(values());
     if (!text) return false;
     if (setting.accepts(*text)) return true;
-    std::string shown;  // one line, whatever the stored text holds
-    for (const char ch : *text) shown += (ch == '\n' || ch == '\r' || ch == '\t') ? ' ' : ch;
-    std::cerr << "sonavel: the stored " << setting.key() << " \"" << shown << "\" is not valid; using the default\n";
+    p::printDiagnostic("the stored " + std::string(setting.key()) + " " + p::quote(*text) +
+                       " is not valid; using the default");
     return false;
   };
 

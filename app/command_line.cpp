@@ -3,43 +3,20 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <system_error>
+
+#include "sonavel/platform/diagnostics.hpp"
 
 namespace Sonavel {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A value as the user can read it on one line: in quotes, with control characters, quotes and
-// backslashes written as escapes.
-std::string quoted(std::string_view value) {
-  std::string text = "\"";
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': text += "\\\""; break;
-      case '\\': text += "\\\\"; break;
-      case '\n': text += "\\n"; break;
-      case '\r': text += "\\r"; break;
-      case '\t': text += "\\t"; break;
-      default:
-        if (byte < 0x20 || byte == 0x7f) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-          text += escape;
-        } else {
-          text += c;
-        }
-    }
-  }
-  return text + "\"";
-}
+using sonavel::platform::quote;
 
 [[noreturn]] void refuse(std::string_view option, std::string_view value, std::string_view why) {
-  throw CommandLineError(std::string(option) + " " + quoted(value) + ": " + std::string(why));
+  throw CommandLineError(std::string(option) + " " + quote(value) + ": " + std::string(why));
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -142,9 +119,12 @@ bool isHostOrAddress(std::string_view host) {
     return isAddress(AF_INET6, host.substr(1, host.size() - 2));
   }
   if (isAddress(AF_INET, host)) return true;
-  if (host.empty() || host.size() > 253) return false;
+  // An absolute name ends in the root's empty label: "localhost." is the name "localhost".
+  std::string_view name = host;
+  if (name.size() > 1 && name.back() == '.') name.remove_suffix(1);
+  if (name.empty() || name.size() > 253) return false;
   std::string_view last;
-  for (std::string_view rest = host;;) {
+  for (std::string_view rest = name;;) {
     const std::size_t dot = std::min(rest.find('.'), rest.size());
     const std::string_view label = rest.substr(0, dot);
     if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
@@ -165,7 +145,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments, const Comma
     const std::string_view name = argument.substr(0, equals);
     const Option* option = argument.starts_with('-') ? findOption(name) : nullptr;
     if (option == nullptr) {
-      throw CommandLineError(quoted(argument) + (argument.starts_with('-') ? ": no such option" : ": not an option") +
+      throw CommandLineError(quote(argument) + (argument.starts_with('-') ? ": no such option" : ": not an option") +
                              "; sonavel --help lists the options");
     }
     if (option->apply == nullptr) {

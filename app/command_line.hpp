@@ -22,8 +22,8 @@ struct CommandLine {
 };
 
 // A refused command line. what() is the one line to print on stderr, without the program's name
-// ("--audio-host \"a/b\": not a host name or an IP address"); values are quoted, with control
-// characters written as escapes.
+// ("--audio-host \"a/b\": not a host name or an IP address"); values are quoted as the program's
+// diagnostic lines quote them: cut short, with control characters written as escapes.
 class CommandLineError final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -47,8 +47,8 @@ CommandLine parseCommandLine(std::span<const char* const> arguments, const Comma
 std::string helpText();
 
 // Whether `host` is a host name (letters, digits and hyphens in dot-separated labels of at most
-// 63 characters, 253 in all, not all digits in the last label) or an IP address literal: IPv4
-// in dotted decimal, IPv6 in brackets.
+// 63 characters, 253 in all, not all digits in the last label; an absolute name has one dot more at
+// its end) or an IP address literal: IPv4 in dotted decimal, IPv6 in brackets.
 bool isHostOrAddress(std::string_view host);
 
 }  // namespace Sonavel

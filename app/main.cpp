@@ -22,12 +22,15 @@
 #include "package_files.hpp"
 #include "sonavel/desktop/app_icon.hpp"
 #include "sonavel/desktop/ca_file.hpp"
+#include "sonavel/desktop/display_check.hpp"
 #include "sonavel/desktop/gst_media_engine.hpp"
 #include "sonavel/desktop/mpris_service.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
+#include "sonavel/desktop/quit_signals.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
 #include "sonavel/platform/backends.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 
 namespace p = sonavel::platform;
 namespace d = sonavel::desktop;
@@ -40,7 +43,7 @@ std::shared_ptr<p::SettingsBacking> userSettings() {
   try {
     return p::openSettings(p::SqliteSettingsBacking::defaultFile());
   } catch (const p::SettingsError& e) {
-    std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only\n", e.what());
+    p::printDiagnostic(std::string(e.what()) + "; settings are kept in memory for this run only");
     return std::make_shared<p::MemorySettingsBacking>();
   }
 }
@@ -70,6 +73,14 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
   };
 }
 
+// Whether Qt will find the display it is about to open. Without one it aborts with a page of text;
+// this says so in one line instead, before anything is opened or written.
+bool displayOpens() {
+  const auto problem = d::displayProblem(std::getenv, d::systemDisplayProbes());
+  if (problem) p::printDiagnostic(*problem);
+  return !problem;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +101,7 @@ int main(int argc, char** argv) {
         std::span<const char* const>(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0),
         {.workingDirectory = std::filesystem::current_path(noFolder), .caFileProblem = d::caFileProblem});
   } catch (const Sonavel::CommandLineError& error) {
-    std::fprintf(stderr, "sonavel: %s\n", error.what());
+    p::printDiagnostic(error.what());
     return 2;
   }
   if (line.help) {
@@ -104,6 +115,9 @@ int main(int argc, char** argv) {
   // Machines without a sound card (build hosts, tests) name another sink, e.g. "fakesink sync=true".
   if (const char* sink = std::getenv("SONAVEL_AUDIO_SINK"); sink != nullptr && *sink != '\0') engine.audioSink = sink;
 
+  if (!displayOpens()) return 1;
+  d::installQuitSignals();
+
   // The toolkit sees the program's name only: the options are ours, read above.
   int toolkitArgc = 1;
   QApplication qt(toolkitArgc, argv);
@@ -113,6 +127,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Sonavel");
   QApplication::setDesktopFileName("sonavel");
   d::setApplicationIcon();
+  d::watchQuitSignals();
   Sonavel::registerPackageFiles();
 
   // Declared before the installation: what its teardown abandons is queued here, then dropped.
@@ -121,7 +136,7 @@ int main(int argc, char** argv) {
   try {
     installed.emplace(desktopBackends(dispatcher, engine, line.deviceFamily.value_or("Linux.Desktop")));
   } catch (const p::MissingBackend& error) {
-    std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
+    p::printDiagnostic(std::string("cannot start: ") + error.what());
     return 1;
   }
 
@@ -131,7 +146,7 @@ int main(int argc, char** argv) {
     try {
       app.OnLaunched({});
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
+      p::printDiagnostic(std::string("cannot start: ") + error.what());
       status = 1;
       QApplication::exit(1);
     }

@@ -1,10 +1,41 @@
 #include "sonavel/platform/async.hpp"
 
-#include <cstdio>
-
 #include "installation.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 
 namespace sonavel::platform {
+
+namespace {
+
+// A method's name as a person reads it, out of the signature the compiler gives for it: without
+// the return type and the parameters ("Sonavel::MainPage::emailButton_Click"). A signature of
+// another shape is kept whole.
+std::string_view methodName(std::string_view signature) {
+  if (const std::size_t with = signature.find(" [with "); with != std::string_view::npos)
+    signature = signature.substr(0, with);  // the template arguments of an instance
+  const std::size_t close = signature.rfind(')');
+  if (close == std::string_view::npos || signature.find_first_of("<>", close) != std::string_view::npos)
+    return signature;
+  int parentheses = 0;
+  std::size_t open = close + 1;
+  while (open-- > 0) {
+    if (signature[open] == ')') ++parentheses;
+    if (signature[open] == '(' && --parentheses == 0) break;
+  }
+  if (open == std::string_view::npos) return signature;
+  const std::string_view name = signature.substr(0, open);
+  // The return type ends at the last blank outside brackets ("(anonymous namespace)" has one).
+  int depth = 0;
+  for (std::size_t at = name.size(); at-- > 0;) {
+    const char c = name[at];
+    if (c == ')' || c == '>') ++depth;
+    if (c == '(' || c == '<') --depth;
+    if (c == ' ' && depth == 0) return name.substr(at + 1);
+  }
+  return name;
+}
+
+}  // namespace
 
 std::string describeException(std::exception_ptr error) {
   try {
@@ -18,10 +49,7 @@ std::string describeException(std::exception_ptr error) {
 }
 
 void printUnhandledError(std::string_view method, std::exception_ptr error) {
-  const std::string what = describeException(error);
-  std::fprintf(stderr, "sonavel: unhandled error in %.*s: %s\n", static_cast<int>(method.size()), method.data(),
-               what.c_str());
-  std::fflush(stderr);
+  printDiagnostic("unhandled error in " + std::string(methodName(method)) + ": " + describeException(error));
 }
 
 void reportUnhandledError(std::string_view method, std::exception_ptr error) noexcept {
@@ -33,7 +61,11 @@ void reportUnhandledError(std::string_view method, std::exception_ptr error) noe
       printUnhandledError(method, error);
     }
   } catch (...) {
-    std::fputs("sonavel: unhandled error while reporting an unhandled error\n", stderr);
+    try {
+      printDiagnostic("unhandled error while reporting an unhandled error");
+    } catch (...) {
+      // Nothing is left to report with.
+    }
   }
 }
 

@@ -17,6 +17,8 @@
 #include <system_error>
 #include <utility>
 
+#include "sonavel/platform/diagnostics.hpp"
+
 namespace sonavel::platform {
 
 std::string toText(const PropertyValue& value) {
@@ -110,15 +112,6 @@ std::string sqliteMessage(sqlite3* db, std::string_view doing) {
   message += ": ";
   message += db != nullptr ? sqlite3_errmsg(db) : "out of memory";
   return message;
-}
-
-// A report on stderr is one line, whatever the texts it quotes hold (SQLite's check lists one
-// fault a line; a key may hold a line break).
-std::string oneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file) {
@@ -255,7 +248,7 @@ struct SqliteSettingsBacking::Connection {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, n));
         return text != nullptr ? std::string(text) : std::string("NULL");
       };
-      reports.push_back(oneLine("the stored " + column(0) + " (" + column(1) + ", " + column(2) + ")"));
+      reports.push_back("the stored " + column(0) + " (" + column(1) + ", " + column(2) + ")");
     }
     if (step != SQLITE_DONE) throw Damaged(sqliteMessage(db, "cannot read the settings"));
     if (reports.empty()) return;
@@ -265,10 +258,9 @@ struct SqliteSettingsBacking::Connection {
              .c_str());
     exec(("DELETE FROM settings WHERE " + malformed).c_str());
     exec("COMMIT");
-    for (const std::string& report : reports) {
-      std::fprintf(stderr, "sonavel: %s in %s is not of its kind; it was moved to the table settings_set_aside\n",
-                   report.c_str(), file.c_str());
-    }
+    for (const std::string& report : reports)
+      printDiagnostic(report + " in " + file.string() +
+                      " is not of its kind; it was moved to the table settings_set_aside");
   }
 
   // Throws Damaged unless the file's schema is exactly a store's, or empty; true when the settings
@@ -438,9 +430,8 @@ void SqliteSettingsBacking::startAfresh(const std::string& damage, bool readable
   setAside_ = aside;
   const std::string kept =
       carried.empty() ? std::string() : " with the " + std::to_string(carried.size()) + " settings it held";
-  std::fprintf(stderr,
-               "sonavel: the settings store %s could not be used (%s); it was moved to %s and a new one started%s\n",
-               file_.c_str(), oneLine(damage).c_str(), aside.c_str(), kept.c_str());
+  printDiagnostic("the settings store " + file_.string() + " could not be used (" + damage + "); it was moved to " +
+                  aside.string() + " and a new one started" + kept);
   try {
     db_ = std::make_unique<Connection>();
     db_->open(file_);
@@ -599,8 +590,7 @@ std::shared_ptr<SettingsBacking> openSettings(const std::filesystem::path& file)
   } catch (const SettingsError& e) {
     start += std::string(", since the file cannot be read either (") + e.what() + ")";
   }
-  std::fprintf(stderr, "sonavel: %s; settings are kept in memory for this run only, %s\n", oneLine(why).c_str(),
-               oneLine(start).c_str());
+  printDiagnostic(why + "; settings are kept in memory for this run only, " + start);
   return std::make_shared<MemorySettingsBacking>(std::move(kept));
 }
 

@@ -77,7 +77,12 @@ TEST_F(CommandLineTest, AudioHostTakesHostNamesAndAddressLiteralsOnly) {
       {"host-", false},
       {"a..b", false},
       {".host", false},
-      {"host.", false},
+      // An absolute name, with the root's empty label at its end.
+      {"localhost.", true},
+      {"audio.example.org.", true},
+      {"host..", false},
+      {".", false},
+      {"127.0.0.1.", false},
       {"under_score", false},
       {"b\xC3\xBC"
        "cher.example",
@@ -105,10 +110,18 @@ TEST_F(CommandLineTest, AudioHostTakesHostNamesAndAddressLiteralsOnly) {
   EXPECT_FALSE(isHostOrAddress(std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." +
                                std::string(62, 'd')))
       << "254 characters";
+  EXPECT_TRUE(isHostOrAddress(std::string(63, 'a') + "." + std::string(63, 'b') + "." + std::string(63, 'c') + "." +
+                              std::string(61, 'd') + "."))
+      << "253 characters and the root's dot";
 }
 
 TEST_F(CommandLineTest, ARefusalIsOneLineNamingTheOptionAndTheValue) {
+  const std::string huge = std::string(100000, 'x') + "\n";
   const std::pair<std::vector<const char*>, std::string> cases[] = {
+      // A value is cut short: the line stays readable whatever was passed.
+      {{"--audio-host", huge.c_str()},
+       "--audio-host \"" + std::string(80, 'x') + "\u2026\": not a host name or an IP address"},
+      {{huge.c_str()}, "\"" + std::string(80, 'x') + "\u2026\": not an option; sonavel --help lists the options"},
       {{"--audio-host", "a/b"}, R"(--audio-host "a/b": not a host name or an IP address)"},
       {{"--audio-host", ""}, R"(--audio-host "": not a host name or an IP address)"},
       {{"--audio-host", "audio\r\nHost: evil"},

@@ -164,6 +164,31 @@ TEST_F(StoredDataTest, UnusableValueOfOneKeyIsReportedAndReplacedAndTheOthersAre
   }
 }
 
+// Whatever an unusable value holds, its report is one short line: the value is cut short and
+// nothing in it reaches the terminal as a control character.
+TEST_F(StoredDataTest, TheReportOfAnUnusableValueIsOneShortLine) {
+  struct Case {
+    const char* what;
+    std::string stored;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"10 MB", std::string(10 * 1024 * 1024, '7'), "\"" + std::string(80, '7') + "\u2026\""},
+      {"line breaks and a terminal's escape sequences", "2\n\x1b[2J\x1b]0;owned\x07\r",
+       R"("2\n\x1b[2J\x1b]0;owned\x07\r")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Choice choice = kValid;
+    choice.chapter = c.stored;
+    storeInFile(choice);
+    const std::string err = startAndSettle();
+    EXPECT_EQ(err, "sonavel: the stored currentChapter " + c.shown + " is not valid; using the default\n");
+    EXPECT_EQ(inFile()[2], "1");
+    page_.reset();
+  }
+}
+
 // The edges of each range, and the text forms the page reads besides its own, are valid: kept
 // without a word on stderr.
 TEST_F(StoredDataTest, ValuesAtTheEdgesOfTheirRangesAreKept) {

@@ -19,7 +19,8 @@ namespace sonavel::desktop::test_support {
 
 using namespace std::chrono_literals;
 
-std::unique_ptr<DemoServer> DemoServer::start(const std::vector<std::string>& options, std::string& problem) {
+std::unique_ptr<DemoServer> DemoServer::start(const std::vector<std::string>& options, std::string& problem,
+                                              const DemoServer* sharingCaWith) {
   const std::filesystem::path tool = std::filesystem::path(SONAVEL_SOURCE_DIR) / "tools" / "demo-audio-server";
   if (!std::filesystem::exists(tool)) {
     problem = tool.string() + " is missing";
@@ -31,6 +32,18 @@ std::unique_ptr<DemoServer> DemoServer::start(const std::vector<std::string>& op
     return nullptr;
   }
   auto server = std::unique_ptr<DemoServer>(new DemoServer(folder));
+  if (sharingCaWith != nullptr) {
+    // The server makes its own certificate with the CA it finds in its data folder.
+    std::error_code error;
+    std::filesystem::create_directories(server->folder_ / "data", error);
+    for (const char* name : {"ca.crt", "ca.key"}) {
+      std::filesystem::copy_file(sharingCaWith->caFile_.parent_path() / name, server->folder_ / "data" / name, error);
+      if (error) {
+        problem = "the CA to share cannot be copied: " + error.message();
+        return nullptr;
+      }
+    }
+  }
   const std::string log = (server->folder_ / "server.log").string();
   // Under `timeout`, which passes SIGTERM on: the server never outlives a crashed suite for long.
   std::vector<std::string> args = {"timeout",
@@ -58,8 +71,10 @@ std::unique_ptr<DemoServer> DemoServer::start(const std::vector<std::string>& op
     problem = "the server could not be started";
     return nullptr;
   }
-  // It logs "listening on https://127.0.0.1:PORT/Harkwell/ (CA certificate: PATH)" once ready.
-  const std::regex listening(R"(listening on https://127\.0\.0\.1:(\d+)/\S* \(CA certificate: (.+)\))");
+  // It logs "listening on https://127.0.0.1:PORT/Harkwell/ (CA certificate: PATH)" once ready, or
+  // "listening on http://..." without TLS.
+  const std::regex listening(
+      R"(listening on https?://127\.0\.0\.1:(\d+)/\S* \((?:CA certificate: (.+)|plain HTTP.*)\))");
   for (auto deadline = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < deadline;
        std::this_thread::sleep_for(50ms)) {
     std::ifstream in(log);

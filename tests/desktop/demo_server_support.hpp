@@ -14,15 +14,18 @@ namespace sonavel::desktop::test_support {
 
 class DemoServer final {
  public:
-  // Starts the server with `options` added to its command line (e.g. "--fault", "/a/=garbage");
-  // null, with `problem` saying why, when it does not start listening within 20 s.
-  static std::unique_ptr<DemoServer> start(const std::vector<std::string>& options, std::string& problem);
+  // Starts the server with `options` added to its command line (e.g. "--fault", "/a/=garbage"),
+  // with the CA of `sharingCaWith` when given (else a CA of its own); null, with `problem` saying
+  // why, when it does not start listening within 20 s.
+  static std::unique_ptr<DemoServer> start(const std::vector<std::string>& options, std::string& problem,
+                                           const DemoServer* sharingCaWith = nullptr);
   ~DemoServer();
   DemoServer(const DemoServer&) = delete;
   DemoServer& operator=(const DemoServer&) = delete;
 
   int port() const { return port_; }
   std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  // Empty for a server of plain HTTP ("--plain-http").
   const std::filesystem::path& caFile() const { return caFile_; }
   const std::filesystem::path& folder() const { return folder_; }
 

@@ -5,6 +5,7 @@
 // relay on 127.0.0.1 that stops passing bytes in the middle of a stream, from an http listener that
 // a redirect points to, and from addresses that refuse or cannot be resolved.
 #include <fcntl.h>
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "demo_server_support.hpp"
@@ -463,6 +466,151 @@ TEST_F(GstFaults, ARedirectWithinHttpsIsFollowedAndPlays) {
   }
   EXPECT_GE(position, 500ms) << recorder.failures();
   EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
+}
+
+// A refused certificate is reported with each reason that holds and with no other. "Given" is the
+// authority of the CA file the engine trusts; "unknown", one that neither it nor the system trusts.
+TEST_F(GstFaults, ARefusedCertificateIsReportedWithTheReasonsThatHoldAndNoOther) {
+  constexpr const char* kUnknownAuthority = "not signed by a trusted certificate authority";
+  constexpr const char* kOtherHost = "issued for another host";
+  constexpr const char* kExpired = "it has expired";
+  constexpr const char* kNotYet = "not valid yet";
+  struct Case {
+    const char* what;
+    bool givenAuthority;
+    const char* faults;  // the demo server's --certificate, or none
+    std::vector<const char*> reasons;
+  };
+  const Case cases[] = {
+      {"expired, by the given authority", true, "expired", {kExpired}},
+      {"not yet valid, by the given authority", true, "not-yet-valid", {kNotYet}},
+      {"for another host, by the given authority", true, "wrong-host", {kOtherHost}},
+      {"expired and for another host, by the given authority", true, "expired,wrong-host", {kExpired, kOtherHost}},
+      {"not yet valid and for another host, by the given authority",
+       true,
+       "not-yet-valid,wrong-host",
+       {kNotYet, kOtherHost}},
+      {"by an unknown authority", false, nullptr, {kUnknownAuthority}},
+      {"expired, by an unknown authority", false, "expired", {kUnknownAuthority, kExpired}},
+      {"for another host, by an unknown authority", false, "wrong-host", {kUnknownAuthority, kOtherHost}},
+  };
+  std::vector<std::unique_ptr<DemoServer>> servers;
+  std::vector<std::size_t> index;
+  for (const Case& c : cases) {
+    std::string problem;
+    std::vector<std::string> options;
+    if (c.faults != nullptr) options = {"--certificate", c.faults};
+    servers.push_back(DemoServer::start(options, problem, c.givenAuthority ? server_.get() : nullptr));
+    ASSERT_TRUE(servers.back()) << c.what << ": " << problem;
+    index.push_back(makeEngine());
+    onUi([&] { engine(index.back()).open(platform::Uri(servers.back()->url(kGoodChapter))); });
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const auto failed = recorders_[index[i]]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+    ASSERT_TRUE(failed) << "the refusal was not reported";
+    const std::string& message = failed->message;
+    EXPECT_NE(message.find("certificate is not trusted"), std::string::npos) << message;
+    for (const char* reason : {kUnknownAuthority, kOtherHost, kExpired, kNotYet}) {
+      const bool holds = std::find(cases[i].reasons.begin(), cases[i].reasons.end(), reason) != cases[i].reasons.end();
+      EXPECT_EQ(message.find(reason) != std::string::npos, holds) << "\"" << reason << "\" in: " << message;
+    }
+  }
+}
+
+// A server that does not speak TLS on its port, and an answer that is a web page, are said as what
+// they are: not a connection without an answer, not a missing plug-in.
+TEST_F(GstFaults, AnswersThatAreNotTlsOrNotAudioAreSaidAsSuch) {
+  std::string problem;
+  const auto plain = DemoServer::start({"--plain-http"}, problem);
+  ASSERT_TRUE(plain) << problem;
+  const auto pages = DemoServer::start({"--fault", "/Harkwell/=html"}, problem, server_.get());
+  ASSERT_TRUE(pages) << problem;
+  struct Case {
+    const char* what;
+    std::string url;
+    std::vector<const char*> reasonParts;
+    std::vector<const char*> wrongParts;
+  };
+  const Case cases[] = {
+      {"plain HTTP on the HTTPS port", plain->url(kGoodChapter), {"did not speak TLS"}, {"no answer"}},
+      {"a web page", pages->url(kGoodChapter), {"not audio", "HTML page"}, {"plug-in"}},
+  };
+  std::vector<std::size_t> index;
+  for (const Case& c : cases) {
+    index.push_back(makeEngine());
+    onUi([&] { engine(index.back()).open(platform::Uri(c.url)); });
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const auto failed = recorders_[index[i]]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+    ASSERT_TRUE(failed) << "no failure reported";
+    for (const char* part : cases[i].reasonParts)
+      EXPECT_NE(failed->message.find(part), std::string::npos) << "\"" << part << "\" not in: " << failed->message;
+    for (const char* part : cases[i].wrongParts)
+      EXPECT_EQ(failed->message.find(part), std::string::npos) << "\"" << part << "\" in: " << failed->message;
+  }
+}
+
+// Every decoder of MP3 set aside (ranked below what playbin takes) while it lives, as on a machine
+// without one: a pipeline made meanwhile lacks a plug-in for a good chapter.
+class WithoutMp3Decoders {
+ public:
+  WithoutMp3Decoders() {
+    GstCaps* mp3 = gst_caps_from_string("audio/mpeg, mpegversion=(int)1, layer=(int)3");
+    GList* decoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_NONE);
+    for (GList* item = decoders; item != nullptr; item = item->next) {
+      GstPluginFeature* decoder = GST_PLUGIN_FEATURE(item->data);
+      if (!gst_element_factory_can_sink_any_caps(GST_ELEMENT_FACTORY(decoder), mp3)) continue;
+      ranks_.emplace_back(GST_PLUGIN_FEATURE(gst_object_ref(decoder)), gst_plugin_feature_get_rank(decoder));
+      gst_plugin_feature_set_rank(decoder, GST_RANK_NONE);
+    }
+    gst_plugin_feature_list_free(decoders);
+    gst_caps_unref(mp3);
+  }
+  ~WithoutMp3Decoders() {
+    for (auto& [decoder, rank] : ranks_) {
+      gst_plugin_feature_set_rank(decoder, rank);
+      gst_object_unref(decoder);
+    }
+  }
+  WithoutMp3Decoders(const WithoutMp3Decoders&) = delete;
+  WithoutMp3Decoders& operator=(const WithoutMp3Decoders&) = delete;
+  bool any() const { return !ranks_.empty(); }
+
+ private:
+  std::vector<std::pair<GstPluginFeature*, guint>> ranks_;
+};
+
+// A plug-in is named as missing when one is: audio that this machine has no decoder for.
+TEST_F(GstFaults, AMissingDecoderIsNamedAsAMissingPlugIn) {
+  WithoutMp3Decoders setAside;
+  ASSERT_TRUE(setAside.any()) << "no MP3 decoder to set aside";
+  const std::size_t index = makeEngine();
+  onUi([&] { engine(index).open(platform::Uri(server_->url(kGoodChapter))); });
+  const auto failed = recorders_[index]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+  ASSERT_TRUE(failed) << "no failure reported";
+  EXPECT_NE(failed->message.find("plug-in is missing"), std::string::npos) << failed->message;
+  EXPECT_NE(failed->message.find("MP3"), std::string::npos) << failed->message;
+  EXPECT_EQ(failed->message.find("not audio"), std::string::npos) << failed->message;
+}
+
+// An absolute host name, with the root's dot at its end, names the host that the certificate
+// names without it, and is looked up as the HTTP source looks it up.
+TEST_F(GstFaults, AnAbsoluteHostNameIsTheHostOfItsName) {
+  const std::size_t playing = makeEngine();
+  const std::size_t refused = makeEngine();
+  onUi([&] {
+    engine(playing).open(platform::Uri("https://localhost.:" + std::to_string(server_->port()) + kGoodChapter));
+    engine(playing).play(1.0);
+    engine(refused).open(platform::Uri("https://localhost.:" + std::to_string(closedPort()) + kGoodChapter));
+  });
+  Recorder& recorder = *recorders_[playing];
+  EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, Clock::now() + 20s)) << recorder.failures();
+  EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
+  const auto failed = recorders_[refused]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+  ASSERT_TRUE(failed) << "the closed port was not reported";
+  EXPECT_NE(failed->message.find("refused the connection"), std::string::npos) << failed->message;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QThread>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -309,14 +310,38 @@ TEST_F(DesktopServicesLauncherTest, XdgEmailGetsSubjectBodyAndAddressesAsSeparat
   }
 }
 
+// The message of the action's failure.
+std::string failureOf(const p::IAsyncAction& action) {
+  try {
+    action.GetResults();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "(no failure)";
+}
+
 TEST_F(DesktopServicesLauncherTest, XdgEmailFailuresFailTheAction) {
   d::XdgEmail email;
   const p::EmailMessage draft{{{"feedback@example.org", ""}}, "W11: Harkwell", ""};
 
-  exitWith("xdg-email", 2);
+  // Without a mail program xdg-email tries one program after another and says so on both its outputs:
+  // none of that reaches ours, and the failure says what happened.
+  QFile noisy(bin(QStringLiteral("xdg-email")));
+  ASSERT_TRUE(noisy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  noisy.write(
+      "#!/bin/sh\n"
+      "for tried in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do\n"
+      "  echo \"/usr/bin/xdg-open: 882: browser$tried: not found\" >&2; echo \"tried $tried\"\n"
+      "done\n"
+      "exit 3\n");
+  noisy.close();
+  ::testing::internal::CaptureStderr();
   const p::IAsyncAction failed = email.compose(draft);
   ASSERT_TRUE(finish(failed));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_THROW(failed.GetResults(), std::runtime_error);
+  EXPECT_EQ(failureOf(failed),
+            "no mail program could be started to write to feedback@example.org (xdg-email ended with status 3)");
 
   // An address that xdg-email would read as an option: refused at once, nothing started.
   forget("xdg-email");
@@ -331,6 +356,8 @@ TEST_F(DesktopServicesLauncherTest, XdgEmailFailuresFailTheAction) {
   const p::IAsyncAction missing = email.compose(draft);
   ASSERT_TRUE(finish(missing));
   EXPECT_THROW(missing.GetResults(), std::runtime_error);
+  EXPECT_EQ(failureOf(missing),
+            "no mail program could be started to write to feedback@example.org (xdg-email is not installed)");
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ class FaultsTest(unittest.TestCase):
             process.kill()
             process.wait(10)
 
+    def setUp(self):
+        # The server's log is the class's: this test's requests are those logged after this point.
+        self.log_start = len(self.read(self.server_log))
+
     def tearDown(self):
         player = getattr(self, "player", None)
         if player is not None:
@@ -149,16 +153,19 @@ class FaultsTest(unittest.TestCase):
         self.server = None
 
     def requested(self):
-        return re.findall(r"GET (/Harkwell/\S+) ", self.read(self.server_log))
+        """The chapters asked for in this test, in order."""
+        return re.findall(r"GET (/Harkwell/\S+) ", self.read(self.server_log)[self.log_start:])
 
     # ---- the player, seen from outside
 
     def start_player(self, host="localhost", env=None, stdout=None):
-        # Settings of this test alone: it starts on the first chapter of the guessed edition.
+        # Settings of this test alone, in the environment given too: it starts on the first chapter of the
+        # guessed edition.
         self.env["XDG_CONFIG_HOME"] = str(self.work / ("config-" + self._testMethodName))
+        env = dict(env or self.env, XDG_CONFIG_HOME=self.env["XDG_CONFIG_HOME"])
         self.player_log = open(self.work / f"player-{self._testMethodName}.log", "w+")
         return self.start(["timeout", "280", str(PLAYER), "--audio-host", host, "--audio-ca-file", self.ca],
-                          env=env or self.env, stdout=stdout or self.player_log, stderr=self.player_log)
+                          env=env, stdout=stdout or self.player_log, stderr=self.player_log)
 
     def failure_lines(self, number):
         """The player's stderr lines that report a failure of chapter `number`."""
@@ -312,6 +319,18 @@ class FaultsTest(unittest.TestCase):
         self.wait_for(lambda: self.message_boxes() == 2, DEFINITIVE, "the second message", responsive=True)
         self.assertIsNone(self.player.poll(), "the player ended")
         self.assertEqual([len(self.failure_lines(number)) for number in (1, 2)], [1, 1])
+        # A quit signal ends it as closing its window does, message boxes shown or not (`timeout` passes the
+        # signal on and ends with the player's status).
+        self.player.terminate()
+        self.assertEqual(self.player.wait(10), 0, "the player did not end as asked with its message boxes shown")
+
+    def test_an_absolute_host_name_plays(self):
+        self.start_server(self.work / "server")
+        self.player = self.start_player(host="localhost.")
+        self.wait_for(lambda: CHAPTER.format(1) in self.requested(), 30, "the first chapter's request")
+        self.good_chapter_plays(2)
+        self.assertEqual(self.message_boxes(), 0)
+        self.assertEqual(self.read(self.player_log), "")
         self.stop(self.player)
 
     def test_without_a_session_bus_it_says_so_once_plays_and_starts_no_bus(self):
@@ -364,7 +383,8 @@ def shown(value):
 
 class CommandLineTest(unittest.TestCase):
     """Options the player refuses at start, and --help: answered without a display. The player runs with no
-    display to connect to, so had it gone as far as opening a window, Qt would have aborted instead."""
+    display to connect to, so had it gone as far as opening a window, it would have ended with status 1
+    for the missing display instead."""
 
     @classmethod
     def setUpClass(cls):
@@ -403,6 +423,33 @@ class CommandLineTest(unittest.TestCase):
                 self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith(f"sonavel: {option} {shown(value)}: "), result.stderr)
                 self.assertEqual(result.stdout, "")
+
+    def test_a_refusal_of_a_huge_value_is_one_short_line(self):
+        value = "x" * 100000 + "\x1b[2J\n"
+        result = self.run_player("--audio-host", value)
+        self.assertEqual(result.returncode, 2, result.stderr[:300])
+        self.assertEqual(result.stderr, f"sonavel: --audio-host \"{'x' * 80}\u2026\": not a host name or an IP "
+                                        "address\n")
+
+    def test_without_a_display_it_says_so_in_one_line_and_touches_no_settings(self):
+        cases = (("no DISPLAY", {}, "cannot open an X display: DISPLAY is not set"),
+                 ("a DISPLAY naming no X server", {"DISPLAY": ":987"}, 'cannot open the X display ":987"'))
+        for what, display, line in cases:
+            with self.subTest(what):
+                # Settings a run left: the player must not even open them (a file it cannot read it would
+                # move aside and replace).
+                folder = self.work / f"config-{len(display)}" / "sonavel"
+                folder.mkdir(parents=True)
+                store = folder / "settings.sqlite3"
+                store.write_bytes(b"the choices of an earlier run")
+                before = store.stat().st_mtime_ns
+                env = dict(self.env, XDG_CONFIG_HOME=str(folder.parent), **display)
+                result = subprocess.run([str(PLAYER), "--audio-host", "localhost"], cwd=self.work, env=env,
+                                        capture_output=True, text=True, timeout=30)
+                self.assertEqual((result.returncode, result.stderr, result.stdout), (1, f"sonavel: {line}\n", ""))
+                self.assertEqual(sorted(path.name for path in folder.iterdir()), ["settings.sqlite3"])
+                self.assertEqual(store.read_bytes(), b"the choices of an earlier run")
+                self.assertEqual(store.stat().st_mtime_ns, before)
 
     def test_help_lists_the_options_and_the_audio_sink_without_a_display(self):
         result = self.run_player("--help")

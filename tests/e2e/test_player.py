@@ -170,6 +170,24 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(player.wait(15), 0)
         self.assertEqual(self.read(self.player_log)[said:], "", "the player printed something as it ended")
 
+    def test_a_quit_signal_ends_it_as_closing_its_window_does(self):
+        store = self.work / "config/sonavel/settings.sqlite3"
+        for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=signum.name):
+                player = self.start_player()
+                wait_for(lambda: self.playerctl("metadata", "xesam:title"), 20, "the chapter's title")
+                chapter = int(self.stored()["currentChapter"])
+                wanted = chapter + 1 if chapter < 28 else chapter - 1
+                self.playerctl("next" if wanted > chapter else "previous")
+                wait_for(lambda: int(self.stored()["currentChapter"]) == wanted, 20, f"chapter {wanted} to be stored")
+                said = len(self.read(self.player_log))
+                player.send_signal(signum)
+                self.assertEqual(player.wait(15), 0)
+                self.assertEqual(self.read(self.player_log)[said:], "", "the player printed something as it ended")
+                # The store was closed: its log and index are gone, and the last choice is in the file.
+                self.assertEqual([name for name in os.listdir(store.parent) if name.startswith(store.name + "-")], [])
+                self.assertEqual(int(self.stored()["currentChapter"]), wanted)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -121,14 +121,25 @@ TEST_F(AsyncTest, EscapingExceptionIsReportedWithMethodNameAndProgramGoesOn) {
   EXPECT_EQ(log.back(), "other end");
 }
 
-TEST(AsyncDefaultReport, GoesToStderrNamingTheMethod) {
+struct Page {
+  // Parameters and a qualifier, as an event handler of a page has.
+  FireAndForget clicked(const std::vector<std::string>&) const {
+    throw std::runtime_error("no mail program\ncould be started");
+    co_return;
+  }
+};
+
+TEST(AsyncDefaultReport, GoesToStderrAsOneLineNamingTheMethodWithoutItsTypes) {
   fakes::VirtualClockDispatcher clock;
   ScopedBackends installed{fakes::recordingBackends(clock)};
   ::testing::internal::CaptureStderr();
   failsAtOnce();
+  Page().clicked({});
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("failsAtOnce"), std::string::npos) << err;
-  EXPECT_NE(err.find("early"), std::string::npos) << err;
+  EXPECT_EQ(err,
+            "sonavel: unhandled error in sonavel::platform::{anonymous}::failsAtOnce: early\n"
+            "sonavel: unhandled error in sonavel::platform::{anonymous}::Page::clicked: no mail program\\ncould be "
+            "started\n");
 }
 
 FireAndForget awaitsOperation(IAsyncOperation<int> operation, std::vector<std::string>& log) {

@@ -23,7 +23,7 @@ from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "demo-audio-server"
 PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
-LISTENING = re.compile(r"listening on https://127\.0\.0\.1:(\d+)/")
+LISTENING = re.compile(r"listening on https?://127\.0\.0\.1:(\d+)/")
 FAULT_SECONDS = 1.0
 
 
@@ -177,6 +177,7 @@ FAULTS = {
     "/Harkwell/hebrew/genesis/002.mp3": "stall",
     "/Harkwell/hebrew/genesis/003.mp3": "garbage",
     "/Harkwell/hebrew/genesis/004.mp3": "hang",
+    "/Harkwell/hebrew/genesis/005.mp3": "html",
 }
 
 REDIRECTS = {
@@ -457,6 +458,13 @@ class FaultHookTest(unittest.TestCase):
         self.assertNotIn(b"\xff", body)
         self.assertNotEqual(body[:3], b"ID3")
 
+    def test_html_answers_a_web_page(self):
+        status, headers, body = shared.request("GET", "/Harkwell/hebrew/genesis/005.mp3")
+        self.assertEqual(status, 200)
+        self.assertEqual(headers["Content-Type"], "text/html")
+        self.assertEqual(int(headers["Content-Length"]), len(body))
+        self.assertTrue(body.startswith(b"<!DOCTYPE html>"))
+
     def test_hang_never_answers_and_closes_later(self):
         connection = shared.connection()
         try:
@@ -595,6 +603,64 @@ class CertificateTest(unittest.TestCase):
                 server = self.start(data)
                 server.peer_certificate("localhost")  # verified against this folder's CA
                 self.assertEqual((data / "ca.crt").read_bytes(), ca)
+
+    def test_a_faulty_certificate_is_of_the_same_ca_and_wrong_in_each_way_asked(self):
+        data = self.folder / "data"
+        usual = self.start(data).peer_certificate("localhost")
+        cases = (("expired", ["certificate has expired"]),
+                 ("not-yet-valid", ["certificate is not yet valid"]),
+                 ("wrong-host", ["hostname mismatch"]),
+                 ("expired,wrong-host", ["certificate has expired", "hostname mismatch"]))
+        for faults, refusals in cases:
+            with self.subTest(faults=faults):
+                server = Server(data, "--certificate", faults)
+                self.addCleanup(server.stop)
+                unchecked = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+                unchecked.check_hostname, unchecked.verify_mode = False, ssl.CERT_NONE
+                with socket.create_connection(("127.0.0.1", server.port), timeout=10) as raw:
+                    with unchecked.wrap_socket(raw) as tls:
+                        presented = tls.getpeercert(binary_form=True)
+                self.assertNotEqual(presented, usual)
+                pem = self.folder / "presented.pem"
+                pem.write_text(ssl.DER_cert_to_PEM_cert(presented))
+
+                def verify(*options):
+                    """What `openssl verify` says, its status first."""
+                    result = subprocess.run(["openssl", "verify", "-CAfile", str(data / "ca.crt"), *options, str(pem)],
+                                            capture_output=True, text=True, timeout=30)
+                    return f"{result.returncode} {result.stdout}{result.stderr}"
+                # Signed by the CA: it passes once what is wrong with it is not looked at. Its time and its
+                # name are looked at one by one: the check stops at the first fault.
+                self.assertTrue(verify("-no_check_time").startswith("0 "))
+                found = verify() + verify("-no_check_time", "-verify_hostname", "localhost")
+                for refusal in ("certificate has expired", "certificate is not yet valid", "hostname mismatch"):
+                    self.assertEqual(refusal in found, refusal in refusals, refusal)
+        # The usual certificate is left as it was.
+        self.assertEqual(self.start(data).peer_certificate("localhost"), usual)
+
+    def test_contradicting_certificate_faults_are_refused(self):
+        for value in ("expired,not-yet-valid", "stale", "", "expired,expired"):
+            with self.subTest(value=value):
+                result = subprocess.run([PYTHON, str(SCRIPT), "--port", "0", "--certificate", value, "--stop-after",
+                                         "5"], capture_output=True, text=True, timeout=20)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("--certificate", result.stderr)
+
+    def test_plain_http_serves_without_tls(self):
+        server = Server(self.folder / "data", "--plain-http")
+        self.addCleanup(server.stop)
+        self.assertIn(f"listening on http://127.0.0.1:{server.port}/Harkwell/ (plain HTTP, no TLS)", server.log())
+        connection = http.client.HTTPConnection("127.0.0.1", server.port, timeout=10)
+        try:
+            connection.request("GET", "/Harkwell/german/genesis/001.mp3")
+            response = connection.getresponse()
+            self.assertEqual((response.status, response.headers["Content-Type"]), (200, "audio/mpeg"))
+            self.assertTrue(looks_like_mp3(response.read()))
+        finally:
+            connection.close()
+        # A TLS client gets an HTTP answer where it waits for the server's hello.
+        with self.assertRaises(ssl.SSLError):
+            server.peer_certificate("localhost")
 
     def test_print_ca_uses_the_xdg_data_folder(self):
         env = dict(os.environ, XDG_DATA_HOME=str(self.folder / "xdg"))

@@ -23,6 +23,7 @@
 #include "gst_failure_reasons.hpp"
 #include "gst_redirects.hpp"
 #include "gst_tls_trust.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/uri.hpp"
 
@@ -75,13 +76,7 @@ struct Report {
 };
 
 // One line on stderr for each failure, so that its reason reaches a person whatever the page shows.
-void logFailure(const std::string& reason) {
-  std::string line = reason;
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-  std::fprintf(stderr, "sonavel: the audio could not be played: %s\n", line.c_str());
-  std::fflush(stderr);
-}
+void logFailure(const std::string& reason) { platform::printDiagnostic("the audio could not be played: " + reason); }
 
 class GstMediaEngine final : public platform::MediaEngine, public std::enable_shared_from_this<GstMediaEngine> {
  public:
@@ -127,6 +122,8 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
     std::atomic<bool> failing{false};
     std::mutex locationMutex;
     std::string location;  // the Location of the last redirect answer; guarded by locationMutex
+    std::mutex missingMutex;
+    MissingPlugin missing;  // the last plug-in the pipeline lacked; guarded by missingMutex
   };
 
   static GstBusSyncReply onBusMessage(GstBus* bus, GstMessage* message, gpointer data);
@@ -243,7 +240,7 @@ GstMediaEngine::~GstMediaEngine() {
 void GstMediaEngine::post(std::weak_ptr<GstMediaEngine> engine, std::uint64_t generation, Report report) {
   Dispatcher* dispatcher = Dispatcher::current();
   if (dispatcher == nullptr) {
-    g_warning("media engine: no UI dispatcher installed; a playback report is dropped");
+    platform::printDiagnostic("media engine: no UI dispatcher installed; a playback report is dropped");
     return;
   }
   dispatcher->post([engine = std::move(engine), generation, report = std::move(report)] {
@@ -266,6 +263,14 @@ GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* messag
     }
     case GST_MESSAGE_EOS: post(context->engine, context->generation, Report{Report::Kind::Ended, 0, {}}); break;
     case GST_MESSAGE_ELEMENT: {
+      // What the pipeline would need to go on (a decoder for the type found): what a failure for a
+      // missing plug-in is about.
+      if (const GstStructure* lacked = gst_message_get_structure(message);
+          gst_structure_has_name(lacked, "missing-plugin")) {
+        std::lock_guard lock(context->missingMutex);
+        context->missing = missingPlugin(lacked);
+        break;
+      }
       // souphttpsrc's account of each answer. Under libsoup 2 a transfer that got no answer
       // carries a transport status below 100 in the same field (2 cannot resolve, 4 cannot
       // connect, 6 TLS, 7 I/O ...): that is not an HTTP status, and what failed is found out
@@ -315,6 +320,10 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
   facts.httpStatus = context.httpStatus.load();
   facts.transportStatus = context.transportStatus.load();
   facts.tlsRefusal = context.trust != nullptr ? g_atomic_int_get(&context.trust->refusal) : 0;
+  {
+    std::lock_guard lock(context.missingMutex);
+    facts.missing = context.missing;
+  }
   std::string reason = describeFailure(facts);
   g_clear_error(&error);
   g_free(debug);
@@ -581,7 +590,8 @@ void GstMediaEngine::onFailed(const std::string& reason) {
 
 void GstMediaEngine::setState(GstState state) {
   if (pipeline_ != nullptr && gst_element_set_state(pipeline_, state) == GST_STATE_CHANGE_FAILURE)
-    g_warning("media engine: the pipeline refused the state %s", gst_element_state_get_name(state));
+    platform::printDiagnostic(std::string("media engine: the pipeline refused the state ") +
+                              gst_element_state_get_name(state));
 }
 
 bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
@@ -605,8 +615,10 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     rewindPending_ = false;
     seekTarget_ = position;
   } else {
-    g_warning("media engine: the stream refused a seek to %lld ms at rate %.2f",
-              static_cast<long long>(position.count()), rate);
+    char line[96];
+    std::snprintf(line, sizeof line, "media engine: the stream refused a seek to %lld ms at rate %.2f",
+                  static_cast<long long>(position.count()), rate);
+    platform::printDiagnostic(line);
   }
   return done;
 }

@@ -1,6 +1,9 @@
 // The GIO certificate database of the media engine's pipelines (see gst_tls_trust.hpp).
 #include "gst_tls_trust.hpp"
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace sonavel::desktop {
@@ -27,10 +30,24 @@ GTlsCertificateFlags verifyWith(GTlsDatabase* database, GTlsCertificate* chain, 
   return g_tls_database_verify_chain(database, chain, purpose, identity, interaction, flags, cancellable, error);
 }
 
+// The host name that a certificate must name for `identity`: an absolute name ("localhost.") is
+// the name without its final dot, as certificates write it. A new reference, or null when
+// `identity` is not such a name.
+GSocketConnectable* withoutRootDot(GSocketConnectable* identity) {
+  if (identity == nullptr || !G_IS_NETWORK_ADDRESS(identity)) return nullptr;
+  auto* address = G_NETWORK_ADDRESS(identity);
+  const std::string_view host = g_network_address_get_hostname(address);
+  if (host.size() < 2 || host.back() != '.') return nullptr;
+  const std::string name(host.substr(0, host.size() - 1));
+  return g_network_address_new(name.c_str(), g_network_address_get_port(address));
+}
+
 GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate* chain, const gchar* purpose,
                                          GSocketConnectable* identity, GTlsInteraction* interaction,
                                          GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
   auto* self = reinterpret_cast<CombinedTlsDatabase*>(database);
+  const std::unique_ptr<GSocketConnectable, decltype(&g_object_unref)> name(withoutRootDot(identity), g_object_unref);
+  if (name) identity = name.get();
   GError* systemError = nullptr;
   const GTlsCertificateFlags systemVerdict =
       verifyWith(self->system, chain, purpose, identity, interaction, flags, cancellable, &systemError);
@@ -45,9 +62,11 @@ GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate
       g_clear_error(&systemError);
       return extraVerdict;
     }
-    // Neither accepts the chain. When the system only lacks the anchor, the CA file's verdict says
-    // more (an expired certificate, a wrong host name); otherwise the system's verdict stands.
-    if (systemError == nullptr && systemVerdict == G_TLS_CERTIFICATE_UNKNOWN_CA) {
+    // Neither accepts the chain. When the CA file holds its anchor and the system does not, the
+    // file's verdict is the one that holds: the certificate's own faults (expired, not yet valid,
+    // for another host) without the system's unknown authority. Otherwise the system's stands.
+    const bool anchoredByFile = extraError == nullptr && (extraVerdict & G_TLS_CERTIFICATE_UNKNOWN_CA) == 0;
+    if (systemError == nullptr && (systemVerdict & G_TLS_CERTIFICATE_UNKNOWN_CA) != 0 && anchoredByFile) {
       verdict = extraVerdict;
       std::swap(systemError, extraError);
     }

@@ -7,6 +7,7 @@
 
 #include "session_bus.hpp"
 #include "sonavel/platform/async.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 
 #include <unistd.h>
 
@@ -23,7 +24,6 @@
 #include <QVariantMap>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <future>
@@ -339,8 +339,7 @@ void MprisObject::press(p::SystemMediaTransportControlsButton button) {
   try {
     controls_.PressButton(button);
   } catch (...) {
-    std::fprintf(stderr, "sonavel: a media-control press failed: %s\n",
-                 p::describeException(std::current_exception()).c_str());
+    p::printDiagnostic("a media-control press failed: " + p::describeException(std::current_exception()));
   }
 }
 
@@ -417,7 +416,7 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
     // and would start one each; an address that names no bus keeps them from it. Set before the
     // event loop runs and before any chapter loads, the first times they look.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    std::fprintf(stderr, "sonavel: the media controls are not available: %s\n", bus.missing.c_str());
+    p::printDiagnostic("the media controls are not available: " + bus.missing);
     return std::shared_ptr<MprisService>(new MprisService(std::move(impl)));
   }
   impl->thread.setObjectName(QStringLiteral("sonavel-mpris"));
@@ -435,8 +434,8 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
     impl->busName = name.toStdString();
   } else {
     impl->stop();
-    std::fprintf(stderr, "sonavel: the media controls are not available: the session bus cannot be joined: %s\n",
-                 error.simplified().toLocal8Bit().constData());
+    p::printDiagnostic("the media controls are not available: the session bus cannot be joined: " +
+                       error.simplified().toStdString());
   }
   return std::shared_ptr<MprisService>(new MprisService(std::move(impl)));
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sonavel/desktop/services_desktop.hpp"
+#include "sonavel/platform/diagnostics.hpp"
 
 namespace sonavel::desktop {
 
@@ -25,14 +26,16 @@ struct Outcome {
 };
 
 // Starts `program` (found on PATH) with `arguments` and calls `done` once, on this thread, when it
-// has ended or could not be started. Its output goes nowhere, its errors to ours.
+// has ended or could not be started. Its output and its errors go nowhere: xdg-utils tell each
+// program they tried and failed on in lines of their own, and the program that opens is not ours
+// to report on; what a failure means is said by the caller, in one line.
 void runProgram(const QString& program, const QStringList& arguments, std::function<void(Outcome)> done) {
   auto* process = new QProcess();
   process->setProgram(program);
   process->setArguments(arguments);
   process->setStandardInputFile(QProcess::nullDevice());
   process->setStandardOutputFile(QProcess::nullDevice());
-  process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process->setStandardErrorFile(QProcess::nullDevice());
   QObject::connect(process, &QProcess::finished, process, [process, done](int exitCode, QProcess::ExitStatus status) {
     done(Outcome{true, status == QProcess::NormalExit, exitCode});
     process->deleteLater();
@@ -71,22 +74,24 @@ p::IAsyncAction XdgEmail::compose(const p::EmailMessage& message) {
   for (const p::EmailRecipient& recipient : message.To) {
     if (unsafeAddress(recipient.Address)) {
       completer.fail(std::make_exception_ptr(std::invalid_argument(
-          "not an e-mail address that can be handed to xdg-email: \"" + recipient.Address + "\"")));
+          "not an e-mail address that can be handed to xdg-email: " + p::quote(recipient.Address))));
       return completer.operation();
     }
     arguments << QString::fromStdString(recipient.Address);
   }
-  runProgram(QStringLiteral("xdg-email"), arguments, [completer](Outcome outcome) {
+  std::string to;
+  for (const p::EmailRecipient& recipient : message.To) to += (to.empty() ? "" : ", ") + recipient.Address;
+  runProgram(QStringLiteral("xdg-email"), arguments, [completer, to](Outcome outcome) {
     if (outcome.succeeded()) {
       completer.complete();
-    } else if (!outcome.started) {
-      completer.fail(std::make_exception_ptr(std::runtime_error("xdg-email could not be started")));
-    } else if (!outcome.exitedNormally) {
-      completer.fail(std::make_exception_ptr(std::runtime_error("xdg-email ended abnormally")));
-    } else {
-      completer.fail(std::make_exception_ptr(
-          std::runtime_error("xdg-email ended with status " + std::to_string(outcome.exitCode))));
+      return;
     }
+    const std::string why = !outcome.started ? "xdg-email is not installed"
+                            : !outcome.exitedNormally
+                                ? "xdg-email crashed"
+                                : "xdg-email ended with status " + std::to_string(outcome.exitCode);
+    completer.fail(std::make_exception_ptr(
+        std::runtime_error("no mail program could be started to write to " + to + " (" + why + ")")));
   });
   return completer.operation();
 }

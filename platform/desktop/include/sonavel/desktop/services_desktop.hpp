@@ -52,7 +52,8 @@ class XdgLauncher final : public platform::LauncherBackend {
 // recipient's address; started without a shell and without waiting. The action completes when
 // xdg-email ends with status 0; it fails with std::invalid_argument, starting nothing, for an empty
 // address or one beginning with '-', and with std::runtime_error when xdg-email cannot be started
-// or reports a failure. Must be used on the UI thread.
+// or reports a failure, whose message says that no mail program could be started and names the
+// recipients. What xdg-email writes goes nowhere. Must be used on the UI thread.
 class XdgEmail final : public platform::EmailBackend {
  public:
   platform::IAsyncAction compose(const platform::EmailMessage& message) override;
