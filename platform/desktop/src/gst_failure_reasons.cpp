@@ -3,12 +3,6 @@
 
 #include <gio/gio.h>
 #include <gst/gst.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace sonavel::desktop {
 
@@ -28,37 +22,12 @@ std::string describeRefusal(unsigned flags) {
 
 }  // namespace
 
-std::string probeConnection(const std::string& host, std::uint16_t port) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  const std::string service = std::to_string(port);
-  if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr)
-    return "the server's name could not be resolved";
-  int fault = ETIMEDOUT;
-  for (addrinfo* candidate = found; candidate != nullptr; candidate = candidate->ai_next) {
-    const int fd = socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) continue;
-    fault = connect(fd, candidate->ai_addr, candidate->ai_addrlen) == 0 ? 0 : errno;
-    if (fault == EINPROGRESS) {
-      pollfd waiting{fd, POLLOUT, 0};
-      fault = ETIMEDOUT;
-      if (poll(&waiting, 1, 3000) == 1) {
-        socklen_t length = sizeof fault;
-        getsockopt(fd, SOL_SOCKET, SO_ERROR, &fault, &length);
-      }
-    }
-    ::close(fd);
-    if (fault == 0) break;
-  }
-  freeaddrinfo(found);
-  switch (fault) {
-    case 0: return {};
-    case ECONNREFUSED: return "the server refused the connection";
-    case ETIMEDOUT: return "the server did not answer";
-    default: return std::string("the server could not be reached: ") + g_strerror(fault);
-  }
+std::string describeConnectionFailure(const GError* error) {
+  if (error == nullptr) return {};
+  if (error->domain == G_RESOLVER_ERROR) return "the server's name could not be resolved";
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED)) return "the server refused the connection";
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) return "the server did not answer";
+  return std::string("the server could not be reached: ") + error->message;
 }
 
 std::string describeFailure(const FailureFacts& facts) {

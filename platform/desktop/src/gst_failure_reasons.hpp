@@ -5,7 +5,6 @@
 
 #include <glib.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,8 +23,8 @@ struct FailureFacts {
 // The reason, or empty when only another connection attempt can tell (no answer, no refusal).
 std::string describeFailure(const FailureFacts& facts);
 
-// Why no connection could be made to host:port, found by one more connection attempt (bounded
-// to a few seconds); empty when that attempt succeeds.
-std::string probeConnection(const std::string& host, std::uint16_t port);
+// Why one more connection attempt to the server failed, from GIO's error (a lookup's or a
+// connection's); empty when there is none: the attempt succeeded.
+std::string describeConnectionFailure(const GError* error);
 
 }  // namespace sonavel::desktop
