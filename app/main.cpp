@@ -25,6 +25,7 @@
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
+#include "sonavel/desktop/session_bus.hpp"
 #include "sonavel/platform/backends.hpp"
 
 namespace p = sonavel::platform;
@@ -45,7 +46,8 @@ std::shared_ptr<p::SettingsBacking> userSettings() {
 
 // The desktop's backends. Needs the QApplication; the window presenter is held by the result only,
 // so that the page it shows goes when the installation ends.
-p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptions& engine, std::string deviceFamily) {
+p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptions& engine,
+                            const d::SessionBusAddress& sessionBus, std::string deviceFamily) {
   const auto window = std::make_shared<d::QtWindowPresenter>();
   return {
       .dispatcher = &dispatcher,
@@ -56,8 +58,9 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
       .displayRequest = std::make_shared<d::ScreenSaverDisplayRequest>(),
       .launcher = std::make_shared<d::XdgLauncher>(),
       .email = std::make_shared<d::XdgEmail>(),
-      .transportControls = d::MprisService::start(p::SystemMediaTransportControls::GetForCurrentView(),
-                                                  {.raise = [] { p::Window::Current().Activate(); }, .busAddress = {}}),
+      .transportControls =
+          d::MprisService::start(p::SystemMediaTransportControls::GetForCurrentView(),
+                                 {.raise = [] { p::Window::Current().Activate(); }, .bus = sessionBus}),
       .localSettings = userSettings(),
       .environment = p::readProcessEnvironment,
       .deviceFamily = std::move(deviceFamily),
@@ -94,6 +97,10 @@ int main(int argc, char** argv) {
   }
   if (line.audioHost) Sonavel::App::audioHost = *line.audioHost;
 
+  // Decided before any thread starts (the toolkit's, the media framework's): without a bus this
+  // changes the environment, which is undefined beside another thread's read of it.
+  const d::SessionBusAddress sessionBus = d::decideSessionBus();
+
   d::GstEngineOptions engine;
   engine.caFile = line.audioCaFile;
   // Machines without a sound card (build hosts, tests) name another sink, e.g. "fakesink sync=true".
@@ -114,7 +121,7 @@ int main(int argc, char** argv) {
   d::QtDispatcher dispatcher;
   std::optional<p::ScopedBackends> installed;
   try {
-    installed.emplace(desktopBackends(dispatcher, engine, line.deviceFamily.value_or("Linux.Desktop")));
+    installed.emplace(desktopBackends(dispatcher, engine, sessionBus, line.deviceFamily.value_or("Linux.Desktop")));
   } catch (const p::MissingBackend& error) {
     std::fprintf(stderr, "sonavel: cannot start: %s\n", error.what());
     return 1;

@@ -5,7 +5,6 @@
 // UI thread, where the player lives, each time a client reads it.
 #include "sonavel/desktop/mpris_service.hpp"
 
-#include "session_bus.hpp"
 #include "sonavel/platform/async.hpp"
 
 #include <unistd.h>
@@ -402,13 +401,9 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
     }
   };
   impl->object = new mpris_detail::MprisObject(controls, std::move(raise), std::move(readPosition));
-  const SessionBusAddress bus = findSessionBus(options.busAddress);
+  const SessionBusAddress& bus = options.bus;
   if (bus.address.empty()) {
     impl->stop();
-    // Qt's accessibility bridge and GSettings' dconf backend look the session bus up the same way
-    // and would start one each; an address that names no bus keeps them from it. Set before the
-    // event loop runs and before any chapter loads, the first times they look.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     std::fprintf(stderr, "sonavel: the media controls are not available: %s\n", bus.missing.c_str());
     return std::shared_ptr<MprisService>(new MprisService(std::move(impl)));
   }
