@@ -24,8 +24,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -112,6 +114,10 @@ class MprisObject final : public QObject {
 
   // Shows `next` on the bus, with one PropertiesChanged for whatever differs from before.
   void apply(const PlayerState& next);
+  // Queues `next` to be applied on the bus thread, in order; called on the UI thread. The states
+  // cross in a queue under a std::mutex, not inside the queued call, so that a race checker sees
+  // the hand-over (it cannot see inside Qt's event queue).
+  void post(PlayerState next);
   // A press from the bus; dropped when the button is disabled, as MPRIS asks.
   void press(p::SystemMediaTransportControlsButton button);
   void raiseWindow() const {
@@ -124,6 +130,10 @@ class MprisObject final : public QObject {
   qlonglong position();
 
  private:
+  Q_INVOKABLE void applyPosted();
+
+  std::mutex postedMutex_;
+  std::deque<PlayerState> posted_;  // guarded by postedMutex_
   p::SystemMediaTransportControls& controls_;
   std::function<void()> raise_;
   PositionReader readPosition_;
@@ -281,6 +291,25 @@ QVariantMap MprisObject::metadata() const {
   return map;
 }
 
+void MprisObject::post(PlayerState next) {
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(next));
+  }
+  QMetaObject::invokeMethod(this, "applyPosted", Qt::QueuedConnection);
+}
+
+void MprisObject::applyPosted() {
+  PlayerState next;
+  {
+    std::lock_guard lock(postedMutex_);
+    if (posted_.empty()) return;
+    next = std::move(posted_.front());
+    posted_.pop_front();
+  }
+  apply(next);
+}
+
 qlonglong MprisObject::position() {
   if (readPosition_) {
     if (const auto read = readPosition_()) lastPosition_ = *read;
@@ -434,9 +463,7 @@ MprisService::~MprisService() { impl_->stop(); }
 
 void MprisService::controlsChanged(const p::SystemMediaTransportControls& controls) {
   if (!impl_->connected) return;
-  QMetaObject::invokeMethod(
-      impl_->object, [target = impl_->object, state = mpris_detail::snapshot(controls)] { target->apply(state); },
-      Qt::QueuedConnection);
+  impl_->object->post(mpris_detail::snapshot(controls));
 }
 
 bool MprisService::connected() const noexcept { return impl_->connected; }
