@@ -1,5 +1,6 @@
-// The media engine's second look at a server that sent no answer: one more connection attempt,
-// which tells a refused connection from an unknown name or a server that does not answer at all.
+// The media engine's second look at a server that sent no answer: one more connection attempt and
+// a TLS handshake, which tell a refused connection, an unknown name, a server that does not answer
+// at all and one that does not speak TLS from one another.
 #pragma once
 
 #include <gio/gio.h>
@@ -14,7 +15,8 @@
 
 namespace sonavel::desktop {
 
-// How long the attempt waits for the server to take the connection.
+// How long the attempt waits for the server to take the connection, and then for each step of the
+// handshake.
 constexpr unsigned kProbeTimeoutSeconds = 3;
 
 // One connection attempt to host:port on a thread of its own, which the probe's owner holds.
@@ -22,8 +24,8 @@ constexpr unsigned kProbeTimeoutSeconds = 3;
 // whatever the attempt was waiting for; `done` is never called once the destructor has begun.
 class ConnectionProbe final {
  public:
-  // `done` gets why no connection could be made, or empty when one was; it runs on the probe's
-  // thread and must not destroy the probe.
+  // `done` gets why no TLS connection could be made, or empty when one was or the server took the
+  // connection and then sent nothing; it runs on the probe's thread and must not destroy the probe.
   using Done = std::function<void(std::string why)>;
 
   ConnectionProbe(std::string host, std::uint16_t port, Done done);

@@ -22,14 +22,6 @@ std::string describeRefusal(unsigned flags) {
 
 }  // namespace
 
-std::string describeConnectionFailure(const GError* error) {
-  if (error == nullptr) return {};
-  if (error->domain == G_RESOLVER_ERROR) return "the server's name could not be resolved";
-  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED)) return "the server refused the connection";
-  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) return "the server did not answer";
-  return std::string("the server could not be reached: ") + error->message;
-}
-
 std::string describeFailure(const FailureFacts& facts) {
   const GError* error = facts.error;
   const std::string message = error != nullptr ? error->message : "";

@@ -1,10 +1,11 @@
 // Readable reasons for the media engine's failures: what a pipeline's first error, the last HTTP
-// answer and a refused certificate say, and what one more connection attempt finds out when they
-// say nothing.
+// answer and a refused certificate say (when they say nothing, gst_connection_probe.hpp finds out
+// more).
 #pragma once
 
 #include <glib.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,5 @@ struct FailureFacts {
 
 // The reason, or empty when only another connection attempt can tell (no answer, no refusal).
 std::string describeFailure(const FailureFacts& facts);
-
-// Why one more connection attempt to the server failed, from GIO's error (a lookup's or a
-// connection's); empty when there is none: the attempt succeeded.
-std::string describeConnectionFailure(const GError* error);
 
 }  // namespace sonavel::desktop
