@@ -29,6 +29,7 @@
 #include "sonavel/desktop/qt_presenter.hpp"
 #include "sonavel/desktop/quit_signals.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
+#include "sonavel/desktop/session_bus.hpp"
 #include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/diagnostics.hpp"
 
@@ -50,7 +51,8 @@ std::shared_ptr<p::SettingsBacking> userSettings() {
 
 // The desktop's backends. Needs the QApplication; the window presenter is held by the result only,
 // so that the page it shows goes when the installation ends.
-p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptions& engine, std::string deviceFamily) {
+p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptions& engine,
+                            const d::SessionBusAddress& sessionBus, std::string deviceFamily) {
   const auto window = std::make_shared<d::QtWindowPresenter>();
   return {
       .dispatcher = &dispatcher,
@@ -63,7 +65,7 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
       .email = std::make_shared<d::XdgEmail>(),
       .transportControls = d::MprisService::start(p::SystemMediaTransportControls::GetForCurrentView(),
                                                   {.raise = [] { p::Window::Current().Activate(); },
-                                                   .busAddress = {},
+                                                   .bus = sessionBus,
                                                    .minimumRate = std::ranges::min(Sonavel::speedRates),
                                                    .maximumRate = std::ranges::max(Sonavel::speedRates)}),
       .localSettings = userSettings(),
@@ -110,6 +112,10 @@ int main(int argc, char** argv) {
   }
   if (line.audioHost) Sonavel::App::audioHost = *line.audioHost;
 
+  // Decided before any thread starts (the toolkit's, the media framework's): without a bus this
+  // changes the environment, which is undefined beside another thread's read of it.
+  const d::SessionBusAddress sessionBus = d::decideSessionBus();
+
   d::GstEngineOptions engine;
   engine.caFile = line.audioCaFile;
   // Machines without a sound card (build hosts, tests) name another sink, e.g. "fakesink sync=true".
@@ -134,7 +140,7 @@ int main(int argc, char** argv) {
   d::QtDispatcher dispatcher;
   std::optional<p::ScopedBackends> installed;
   try {
-    installed.emplace(desktopBackends(dispatcher, engine, line.deviceFamily.value_or("Linux.Desktop")));
+    installed.emplace(desktopBackends(dispatcher, engine, sessionBus, line.deviceFamily.value_or("Linux.Desktop")));
   } catch (const p::MissingBackend& error) {
     p::printDiagnostic(std::string("cannot start: ") + error.what());
     return 1;

@@ -24,6 +24,7 @@
 
 #include "mpris_test_support.hpp"
 #include "sonavel/desktop/mpris_service.hpp"
+#include "sonavel/desktop/session_bus.hpp"
 #include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/transport.hpp"
@@ -85,7 +86,7 @@ class MprisTest : public ::testing::Test {
   }
 
   void startService(d::MprisOptions options = {}) {
-    options.busAddress = bus->address();
+    options.bus = {bus->address(), {}};
     service = d::MprisService::start(controls, std::move(options));
     ASSERT_TRUE(service->connected());
     ASSERT_EQ(service->busName(), "org.mpris.MediaPlayer2.sonavel");
@@ -163,7 +164,7 @@ class MprisTest : public ::testing::Test {
 };
 
 TEST_F(MprisTest, PublishesTheFixedPropertiesWithTheirBusTypes) {
-  startService({.raise = {}, .busAddress = {}, .minimumRate = 0.25, .maximumRate = 3.0});
+  startService({.raise = {}, .minimumRate = 0.25, .maximumRate = 3.0});
   const QVariantMap root = allProperties(kRoot);
   const QVariantMap player = allProperties(kPlayer);
   struct Case {
@@ -491,7 +492,7 @@ TEST_F(MprisTest, RaiseCallsBackOnTheUiThreadAndQuitKeepsThePlayer) {
 TEST_F(MprisTest, ASecondCopyTakesAnInstanceNameAndTheNameIsFreedOnExit) {
   startService();
   d::MprisOptions options;
-  options.busAddress = bus->address();
+  options.bus = {bus->address(), {}};
   {
     const auto second = d::MprisService::start(controls, options);
     ASSERT_TRUE(second->connected());
@@ -504,9 +505,9 @@ TEST_F(MprisTest, ASecondCopyTakesAnInstanceNameAndTheNameIsFreedOnExit) {
   EXPECT_EQ(third->busName(), "org.mpris.MediaPlayer2.sonavel");
 }
 
-TEST_F(MprisTest, WithoutAnAddressItJoinsTheSessionBusOfTheEnvironment) {
-  // The program's own way in: no address given, DBUS_SESSION_BUS_ADDRESS names the private bus.
-  service = d::MprisService::start(controls);
+TEST_F(MprisTest, ItJoinsTheSessionBusThatTheProgramDecidedOn) {
+  // The program's own way in: DBUS_SESSION_BUS_ADDRESS names the private bus.
+  service = d::MprisService::start(controls, {.raise = {}, .bus = d::decideSessionBus()});
   ASSERT_TRUE(service->connected());
   install();
   controls.PlaybackStatus(Status::Playing);
@@ -538,7 +539,7 @@ class ScopedEnvironment final {
   std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
 
-TEST_F(MprisTest, WithoutAnAddressItFindsTheSessionBusInTheEnvironmentOrGoesWithout) {
+TEST_F(MprisTest, TheProgramFindsTheSessionBusInTheEnvironmentOrGoesWithoutAndStartsNone) {
   QTemporaryDir empty;
   ASSERT_TRUE(empty.isValid());
   struct Case {
@@ -558,8 +559,11 @@ TEST_F(MprisTest, WithoutAnAddressItFindsTheSessionBusInTheEnvironmentOrGoesWith
     ScopedEnvironment environment;
     environment.set("DBUS_SESSION_BUS_ADDRESS", c.address);
     environment.set("XDG_RUNTIME_DIR", c.runtime.toLocal8Bit());
+    const d::SessionBusAddress decided = d::decideSessionBus();
+    // Without a bus, whatever else looks for one in the environment finds an address that names none.
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), c.joins ? c.address.value_or("") : QByteArray("disabled:"));
     ::testing::internal::CaptureStderr();
-    service = d::MprisService::start(controls);
+    service = d::MprisService::start(controls, {.raise = {}, .bus = decided});
     const std::string logged = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(service->connected(), c.joins) << logged;
     EXPECT_EQ(watcher.interface()->isServiceRegistered(QStringLiteral("org.mpris.MediaPlayer2.sonavel")).value(),
@@ -576,7 +580,7 @@ TEST_F(MprisTest, WithoutAnAddressItFindsTheSessionBusInTheEnvironmentOrGoesWith
 
 TEST_F(MprisTest, WithoutASessionBusOneLineIsLoggedAndTheModelStillWorks) {
   d::MprisOptions options;
-  options.busAddress = bus->absentAddress();
+  options.bus = {bus->absentAddress(), {}};
   ::testing::internal::CaptureStderr();
   service = d::MprisService::start(controls, options);
   const std::string logged = ::testing::internal::GetCapturedStderr();

@@ -76,7 +76,9 @@ class PrivateBus final {
     daemon_.setArguments({QStringLiteral("600"), QStringLiteral("dbus-daemon"),
                           QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                           QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-    daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Not this process's stderr: a daemon that outlives a test process killed by a sanitizer would
+    // hold the test runner's pipe open, and the runner would wait for it until its time-out.
+    daemon_.setStandardErrorFile(folder_.filePath(QStringLiteral("dbus-daemon.log")));
     daemon_.start();
     if (!daemon_.waitForStarted(5000)) {
       ADD_FAILURE() << "dbus-daemon did not start";

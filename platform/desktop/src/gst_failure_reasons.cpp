@@ -3,11 +3,6 @@
 
 #include <gio/gio.h>
 #include <gst/gst.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string_view>
 
 namespace sonavel::desktop {
@@ -57,84 +52,7 @@ std::string describeRefusal(unsigned flags) {
   return text.empty() ? "it could not be verified" : text;
 }
 
-// What a TLS handshake over the connected socket `fd` finds, any certificate taken (what a
-// certificate lacks is told elsewhere): empty when the server speaks TLS or sends nothing within
-// a few seconds, else that it does not. Closes `fd`.
-//
-// The handshake names no server: GIO keeps a session for resumption under the address, the name
-// and the port, and resumes it without checking the certificate again. Under no name, a session
-// made here, where every certificate passes, is never one that the HTTP source resumes.
-std::string handshakeProblem(int fd) {
-  GSocket* socket = g_socket_new_from_fd(fd, nullptr);
-  if (socket == nullptr) {
-    ::close(fd);
-    return {};
-  }
-  g_socket_set_blocking(socket, TRUE);
-  g_socket_set_timeout(socket, 3);
-  GSocketConnection* connection = g_socket_connection_factory_create_connection(socket);
-  GIOStream* tls = g_tls_client_connection_new(G_IO_STREAM(connection), nullptr, nullptr);
-  std::string problem;
-  if (tls != nullptr) {
-    g_signal_connect(tls, "accept-certificate",
-                     G_CALLBACK(+[](GTlsConnection*, GTlsCertificate*, guint, gpointer) { return gboolean{TRUE}; }),
-                     nullptr);
-    GError* error = nullptr;
-    if (!g_tls_connection_handshake(G_TLS_CONNECTION(tls), nullptr, &error) &&
-        !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT))
-      problem = std::string("the server did not speak TLS (") + (error != nullptr ? error->message : "") + ")";
-    g_clear_error(&error);
-    g_object_unref(tls);
-  }
-  g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
-  g_object_unref(connection);
-  g_object_unref(socket);
-  return problem;
-}
-
 }  // namespace
-
-std::string probeConnection(const std::string& host, std::uint16_t port) {
-  std::string problem;
-  // Looked up as the HTTP source looks it up, through GIO's resolver: it knows names that the C
-  // library's lookup may not ("localhost.").
-  GResolver* resolver = g_resolver_get_default();
-  GList* found = g_resolver_lookup_by_name(resolver, host.c_str(), nullptr, nullptr);
-  g_object_unref(resolver);
-  if (found == nullptr) return "the server's name could not be resolved";
-  int fault = ETIMEDOUT;
-  for (GList* candidate = found; candidate != nullptr; candidate = candidate->next) {
-    GSocketAddress* address = g_inet_socket_address_new(G_INET_ADDRESS(candidate->data), port);
-    sockaddr_storage native{};
-    const auto length = static_cast<socklen_t>(g_socket_address_get_native_size(address));
-    const bool converted = g_socket_address_to_native(address, &native, sizeof native, nullptr);
-    g_object_unref(address);
-    if (!converted) continue;
-    const int fd = socket(native.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) continue;
-    fault = connect(fd, reinterpret_cast<const sockaddr*>(&native), length) == 0 ? 0 : errno;
-    if (fault == EINPROGRESS) {
-      pollfd waiting{fd, POLLOUT, 0};
-      fault = ETIMEDOUT;
-      if (poll(&waiting, 1, 3000) == 1) {
-        socklen_t size = sizeof fault;
-        getsockopt(fd, SOL_SOCKET, SO_ERROR, &fault, &size);
-      }
-    }
-    if (fault == 0) {
-      problem = handshakeProblem(fd);
-      break;
-    }
-    ::close(fd);
-  }
-  g_resolver_free_addresses(found);
-  switch (fault) {
-    case 0: return problem;
-    case ECONNREFUSED: return "the server refused the connection";
-    case ETIMEDOUT: return "the server did not answer";
-    default: return std::string("the server could not be reached: ") + g_strerror(fault);
-  }
-}
 
 MissingPlugin missingPlugin(const GstStructure* structure) {
   MissingPlugin missing;

@@ -1,6 +1,6 @@
 // Readable reasons for the media engine's failures: what a pipeline's first error, the last HTTP
-// answer and a refused certificate say, and what one more connection attempt finds out when they
-// say nothing.
+// answer and a refused certificate say (when they say nothing, gst_connection_probe.hpp finds out
+// more).
 #pragma once
 
 #include <glib.h>
@@ -34,10 +34,5 @@ struct FailureFacts {
 
 // The reason, or empty when only another connection attempt can tell (no answer, no refusal).
 std::string describeFailure(const FailureFacts& facts);
-
-// Why no TLS connection could be made to host:port, found by one more connection attempt and a
-// TLS handshake (each bounded to a few seconds); empty when both succeed, or when the server
-// takes the connection and then sends nothing.
-std::string probeConnection(const std::string& host, std::uint16_t port);
 
 }  // namespace sonavel::desktop

@@ -17,9 +17,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
+#include "gobject_ptr.hpp"
+#include "gst_connection_probe.hpp"
 #include "gst_failure_reasons.hpp"
 #include "gst_redirects.hpp"
 #include "gst_tls_trust.hpp"
@@ -70,7 +71,9 @@ constexpr int kMaxRedirects = 5;
 constexpr GstClockTimeDiff kDecodedBlock = 200 * GST_MSECOND;
 
 struct Report {
-  enum class Kind { Prerolled, Buffering, Ended, Answered, Redirected, Failed } kind;
+  // Unanswered: the source failed without an answer or a refused certificate; only another
+  // connection attempt can tell why.
+  enum class Kind { Prerolled, Buffering, Ended, Answered, Redirected, Unanswered, Failed } kind;
   int percent = 0;
   std::string reason;  // Failed: why; Redirected: the address to load instead
 };
@@ -105,18 +108,13 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   // What the bus handler needs; owned by the bus, freed when the handler is removed.
   struct BusContext {
     BusContext(std::weak_ptr<GstMediaEngine> owner, std::uint64_t generationOfSource, GstElement* playbin,
-               const platform::Uri& source, CombinedTlsDatabase* database);
-    ~BusContext();
-    BusContext(const BusContext&) = delete;
-    BusContext& operator=(const BusContext&) = delete;
+               std::string sourceUri, CombinedTlsDatabase* database);
 
     std::weak_ptr<GstMediaEngine> engine;
     std::uint64_t generation;
     GstElement* pipeline;  // only compared with message sources
     std::string uri;
-    std::string host;
-    std::uint16_t port;
-    CombinedTlsDatabase* trust;                // owned reference, may be null
+    GObjectPtr<CombinedTlsDatabase> trust;     // may be null
     std::atomic<unsigned> httpStatus{0};       // of the last HTTP answer, 0: none
     std::atomic<unsigned> transportStatus{0};  // libsoup 2's status of the last transfer without one
     std::atomic<bool> failing{false};
@@ -139,6 +137,7 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   void onBuffering(int percent);
   void onAnswered();
   void onRedirected(const std::string& target);
+  void onUnanswered();
   void onFailed(const std::string& reason);
   void startPlaying();
   bool seekTo(Milliseconds position, double rate);
@@ -149,13 +148,13 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   void watch(std::uint64_t generation);
 
   GstEngineOptions options_;
-  GTlsDatabase* systemTrust_ = nullptr;  // the backend's default database, may be null
-  GTlsDatabase* fileTrust_ = nullptr;    // the CA file's anchors, null without a CA file
-  std::string trustError_;               // why the CA file cannot be used
-  bool prepared_ = false;                // the databases above are loaded
+  GObjectPtr<GTlsDatabase> systemTrust_;  // the backend's default database, may be null
+  GObjectPtr<GTlsDatabase> fileTrust_;    // the CA file's anchors, null without a CA file
+  std::string trustError_;                // why the CA file cannot be used
+  bool prepared_ = false;                 // the databases above are loaded
   MediaEngineListener* listener_ = nullptr;
 
-  GstElement* pipeline_ = nullptr;
+  GObjectPtr<GstElement> pipeline_;
   std::uint64_t generation_ = 0;  // bumped whenever the reports of the current source must be dropped
   bool prerolled_ = false;
   bool wantPlaying_ = false;
@@ -180,26 +179,25 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   // The watchdog's view of the current source.
   using Clock = std::chrono::steady_clock;
   std::string uri_;
+  std::string host_;
+  std::uint16_t port_ = 0;
   int redirects_ = 0;  // followed since open()
   int answers_ = 0;    // successful HTTP answers since the load or the last seek
   Clock::time_point openedAt_;
   Clock::time_point progressAt_;  // when the position last moved, or playing was last not wanted
   Milliseconds progressPosition_{0};
+
+  // The connection attempt that tells why the current source got no answer; it goes with the source.
+  std::optional<ConnectionProbe> probe_;
 };
 
 GstMediaEngine::BusContext::BusContext(std::weak_ptr<GstMediaEngine> owner, std::uint64_t generationOfSource,
-                                       GstElement* playbin, const platform::Uri& source, CombinedTlsDatabase* database)
+                                       GstElement* playbin, std::string sourceUri, CombinedTlsDatabase* database)
     : engine(std::move(owner)),
       generation(generationOfSource),
       pipeline(playbin),
-      uri(source.AbsoluteUri()),
-      host(source.Host()),
-      port(source.Port().value_or(source.SchemeName() == "http" ? 80 : 443)),
+      uri(std::move(sourceUri)),
       trust(database != nullptr ? static_cast<CombinedTlsDatabase*>(g_object_ref(database)) : nullptr) {}
-
-GstMediaEngine::BusContext::~BusContext() {
-  if (trust != nullptr) g_object_unref(trust);
-}
 
 GstMediaEngine::GstMediaEngine(GstEngineOptions options) : options_(std::move(options)) {
   if (options_.audioSink.empty()) options_.audioSink = "autoaudiosink";
@@ -221,21 +219,17 @@ void GstMediaEngine::prepare() {
     for (const char* name : kPipelinePlugins)
       if (GstPlugin* plugin = gst_plugin_load_by_name(name); plugin != nullptr) gst_object_unref(plugin);
   });
-  systemTrust_ = g_tls_backend_get_default_database(g_tls_backend_get_default());
+  systemTrust_.reset(g_tls_backend_get_default_database(g_tls_backend_get_default()));
   if (!options_.caFile) return;
-  GError* fileError = nullptr;
-  fileTrust_ = g_tls_file_database_new(options_.caFile->c_str(), &fileError);
+  GError* raw = nullptr;
+  fileTrust_.reset(g_tls_file_database_new(options_.caFile->c_str(), &raw));
+  const GErrorPtr fileError(raw);
   if (fileTrust_ == nullptr)
     trustError_ = "the CA file " + options_.caFile->string() +
                   " cannot be used: " + (fileError != nullptr ? fileError->message : "unknown error");
-  g_clear_error(&fileError);
 }
 
-GstMediaEngine::~GstMediaEngine() {
-  teardown();
-  g_clear_object(&systemTrust_);
-  g_clear_object(&fileTrust_);
-}
+GstMediaEngine::~GstMediaEngine() { teardown(); }
 
 void GstMediaEngine::post(std::weak_ptr<GstMediaEngine> engine, std::uint64_t generation, Report report) {
   Dispatcher* dispatcher = Dispatcher::current();
@@ -347,14 +341,7 @@ void GstMediaEngine::reportError(BusContext& context, GstMessage* message) {
     post(context.engine, context.generation, Report{Report::Kind::Failed, 0, reason + " (" + context.uri + ")"});
     return;
   }
-  // No answer and no refused certificate: one more connection attempt, off the streaming thread,
-  // tells a refused connection from an unreachable or unknown server.
-  std::thread([engine = context.engine, generation = context.generation, uri = context.uri, host = context.host,
-               port = context.port] {
-    std::string why = probeConnection(host, port);
-    if (why.empty()) why = "the server accepted the connection but sent no answer";
-    post(engine, generation, Report{Report::Kind::Failed, 0, why + " (" + uri + ")"});
-  }).detach();
+  post(context.engine, context.generation, Report{Report::Kind::Unanswered, 0, {}});
 }
 
 void GstMediaEngine::onSourceSetup(GstElement* /*playbin*/, GstElement* source, gpointer data) {
@@ -397,10 +384,11 @@ void GstMediaEngine::load(const platform::Uri& source) {
     return;
   }
 
-  GstElement* playbin = gst_element_factory_make("playbin", nullptr);
-  GstElement* tempo = gst_element_factory_make("scaletempo", nullptr);
-  GError* sinkError = nullptr;
-  GstElement* sink = gst_parse_bin_from_description(options_.audioSink.c_str(), TRUE, &sinkError);
+  auto playbin = adoptSunk(gst_element_factory_make("playbin", nullptr));
+  auto tempo = adoptSunk(gst_element_factory_make("scaletempo", nullptr));
+  GError* raw = nullptr;
+  auto sink = adoptSunk(gst_parse_bin_from_description(options_.audioSink.c_str(), TRUE, &raw));
+  const GErrorPtr sinkError(raw);
   if (playbin == nullptr || tempo == nullptr || sink == nullptr || sinkError != nullptr) {
     std::string reason = "playback is not available: ";
     if (playbin == nullptr || tempo == nullptr)
@@ -408,38 +396,37 @@ void GstMediaEngine::load(const platform::Uri& source) {
     else
       reason += "the audio sink \"" + options_.audioSink +
                 "\" cannot be made: " + (sinkError != nullptr ? sinkError->message : "unknown error");
-    g_clear_error(&sinkError);
-    for (GstElement* element : {playbin, tempo, sink})
-      if (element != nullptr) gst_object_unref(gst_object_ref_sink(element));
     failSoon(reason + " (" + uri + ")");
     return;
   }
 
-  pipeline_ = GST_ELEMENT(gst_object_ref_sink(playbin));
-  g_object_set(pipeline_, "uri", uri.c_str(), "audio-sink", sink, "audio-filter", tempo, "volume", volume_, nullptr);
-  gst_util_set_object_arg(G_OBJECT(pipeline_), "flags", "audio+soft-volume");
-  g_signal_connect(pipeline_, "element-setup", G_CALLBACK(onElementSetup), nullptr);
+  g_object_set(playbin.get(), "uri", uri.c_str(), "audio-sink", sink.get(), "audio-filter", tempo.get(), "volume",
+               volume_, nullptr);
+  gst_util_set_object_arg(G_OBJECT(playbin.get()), "flags", "audio+soft-volume");
+  g_signal_connect(playbin.get(), "element-setup", G_CALLBACK(onElementSetup), nullptr);
 
-  CombinedTlsDatabase* trust = makeCombinedDatabase(systemTrust_, fileTrust_);
+  const GObjectPtr<CombinedTlsDatabase> trust(makeCombinedDatabase(systemTrust_.get(), fileTrust_.get()));
   if (trust != nullptr)
     g_signal_connect_data(
-        pipeline_, "source-setup", G_CALLBACK(onSourceSetup), g_object_ref(trust),
+        playbin.get(), "source-setup", G_CALLBACK(onSourceSetup), g_object_ref(trust.get()),
         [](gpointer data, GClosure*) { g_object_unref(data); }, static_cast<GConnectFlags>(0));
   else
-    g_signal_connect(pipeline_, "source-setup", G_CALLBACK(onSourceSetup), nullptr);
+    g_signal_connect(playbin.get(), "source-setup", G_CALLBACK(onSourceSetup), nullptr);
 
-  GstBus* bus = gst_element_get_bus(pipeline_);
-  gst_bus_set_sync_handler(bus, onBusMessage, new BusContext(weak_from_this(), generation_, pipeline_, source, trust),
+  const GObjectPtr<GstBus> bus(gst_element_get_bus(playbin.get()));
+  gst_bus_set_sync_handler(bus.get(), onBusMessage,
+                           new BusContext(weak_from_this(), generation_, playbin.get(), uri, trust.get()),
                            [](gpointer data) { delete static_cast<BusContext*>(data); });
-  gst_object_unref(bus);
-  if (trust != nullptr) g_object_unref(trust);
+  pipeline_ = std::move(playbin);
 
   uri_ = uri;
+  host_ = source.Host();
+  port_ = source.Port().value_or(443);
   answers_ = 0;
   progressAt_ = Clock::now();
   progressPosition_ = Milliseconds{0};
   watchSoon();
-  if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+  if (gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
     failSoon("the audio file could not be opened (" + uri + ")");  // dropped when the bus's error came first
 }
 
@@ -481,6 +468,7 @@ void GstMediaEngine::watch(std::uint64_t generation) {
 }
 
 void GstMediaEngine::teardown() {
+  probe_.reset();
   ++generation_;
   prerolled_ = false;
   wantPlaying_ = false;
@@ -492,12 +480,10 @@ void GstMediaEngine::teardown() {
   queuedSeek_.reset();
   if (pipeline_ == nullptr) return;
   // Stops and joins the streaming threads; no report of this pipeline is delivered after it.
-  gst_element_set_state(pipeline_, GST_STATE_NULL);
-  GstBus* bus = gst_element_get_bus(pipeline_);
-  gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-  gst_object_unref(bus);
-  gst_object_unref(pipeline_);
-  pipeline_ = nullptr;
+  gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
+  const GObjectPtr<GstBus> bus(gst_element_get_bus(pipeline_.get()));
+  gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
+  pipeline_.reset();
   // The pipeline's decoder, network and TLS buffers are freed by now; hand the free pages back, so
   // that a long run of chapters keeps the resident size of one.
   malloc_trim(0);
@@ -516,6 +502,7 @@ void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
       break;
     case Report::Kind::Answered: onAnswered(); break;
     case Report::Kind::Redirected: onRedirected(report.reason); break;
+    case Report::Kind::Unanswered: onUnanswered(); break;
     case Report::Kind::Failed: onFailed(report.reason); break;
   }
 }
@@ -530,7 +517,7 @@ void GstMediaEngine::onPrerolled() {
   progressAt_ = Clock::now();
   std::optional<Milliseconds> duration;
   gint64 nanoseconds = 0;
-  if (gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &nanoseconds) && nanoseconds > 0)
+  if (gst_element_query_duration(pipeline_.get(), GST_FORMAT_TIME, &nanoseconds) && nanoseconds > 0)
     duration = Milliseconds{nanoseconds / GST_MSECOND};
   const std::uint64_t generation = generation_;
   if (listener_ != nullptr) listener_->engineOpened(duration);
@@ -582,6 +569,14 @@ void GstMediaEngine::onRedirected(const std::string& target) {
   load(*next);
 }
 
+void GstMediaEngine::onUnanswered() {
+  if (probe_) return;  // one failure per source
+  probe_.emplace(host_, port_, [engine = weak_from_this(), generation = generation_, uri = uri_](std::string why) {
+    if (why.empty()) why = "the server accepted the connection but sent no answer";
+    post(engine, generation, Report{Report::Kind::Failed, 0, why + " (" + uri + ")"});
+  });
+}
+
 void GstMediaEngine::onFailed(const std::string& reason) {
   teardown();  // later reports of this source are dropped: one failure per source
   logFailure(reason);
@@ -589,7 +584,7 @@ void GstMediaEngine::onFailed(const std::string& reason) {
 }
 
 void GstMediaEngine::setState(GstState state) {
-  if (pipeline_ != nullptr && gst_element_set_state(pipeline_, state) == GST_STATE_CHANGE_FAILURE)
+  if (pipeline_ != nullptr && gst_element_set_state(pipeline_.get(), state) == GST_STATE_CHANGE_FAILURE)
     platform::printDiagnostic(std::string("media engine: the pipeline refused the state ") +
                               gst_element_state_get_name(state));
 }
@@ -606,7 +601,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
   }
   answers_ = 0;  // the seek may ask the server anew
   const gint64 start = static_cast<gint64>(position.count()) * GST_MSECOND;
-  const bool done = gst_element_seek(pipeline_, rate, GST_FORMAT_TIME,
+  const bool done = gst_element_seek(pipeline_.get(), rate, GST_FORMAT_TIME,
                                      static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                                      GST_SEEK_TYPE_SET, start, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
   if (done) {
@@ -654,7 +649,7 @@ void GstMediaEngine::stop() {
 
 void GstMediaEngine::setVolume(double volume) {
   volume_ = std::clamp(volume, 0.0, 1.0);
-  if (pipeline_ != nullptr) g_object_set(pipeline_, "volume", volume_, nullptr);
+  if (pipeline_ != nullptr) g_object_set(pipeline_.get(), "volume", volume_, nullptr);
 }
 
 void GstMediaEngine::seek(Milliseconds position) {
@@ -666,7 +661,8 @@ Milliseconds GstMediaEngine::position() const {
   if (rewindPending_) return Milliseconds{0};
   if (seekTarget_) return *seekTarget_;
   gint64 nanoseconds = 0;
-  if (pipeline_ == nullptr || !gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds) || nanoseconds < 0)
+  if (pipeline_ == nullptr || !gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &nanoseconds) ||
+      nanoseconds < 0)
     return Milliseconds{0};
   return Milliseconds{nanoseconds / GST_MSECOND};
 }

@@ -5,7 +5,6 @@
 // UI thread, where the player lives, each time a client reads it.
 #include "sonavel/desktop/mpris_service.hpp"
 
-#include "session_bus.hpp"
 #include "sonavel/platform/async.hpp"
 #include "sonavel/platform/diagnostics.hpp"
 
@@ -25,8 +24,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -116,6 +117,10 @@ class MprisObject final : public QObject {
 
   // Shows `next` on the bus, with one PropertiesChanged for whatever differs from before.
   void apply(const PlayerState& next);
+  // Queues `next` to be applied on the bus thread, in order; called on the UI thread. The states
+  // cross in a queue under a std::mutex, not inside the queued call, so that a race checker sees
+  // the hand-over (it cannot see inside Qt's event queue).
+  void post(PlayerState next);
   // A press from the bus; dropped when the button is disabled, as MPRIS asks.
   void press(p::SystemMediaTransportControlsButton button);
   void raiseWindow() const {
@@ -131,6 +136,10 @@ class MprisObject final : public QObject {
   qlonglong position();
 
  private:
+  Q_INVOKABLE void applyPosted();
+
+  std::mutex postedMutex_;
+  std::deque<PlayerState> posted_;  // guarded by postedMutex_
   p::SystemMediaTransportControls& controls_;
   std::function<void()> raise_;
   PositionReader readPosition_;
@@ -288,6 +297,25 @@ QVariantMap MprisObject::metadata() const {
   return map;
 }
 
+void MprisObject::post(PlayerState next) {
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(next));
+  }
+  QMetaObject::invokeMethod(this, "applyPosted", Qt::QueuedConnection);
+}
+
+void MprisObject::applyPosted() {
+  PlayerState next;
+  {
+    std::lock_guard lock(postedMutex_);
+    if (posted_.empty()) return;
+    next = std::move(posted_.front());
+    posted_.pop_front();
+  }
+  apply(next);
+}
+
 qlonglong MprisObject::position() {
   if (readPosition_) {
     if (const auto read = readPosition_()) lastPosition_ = *read;
@@ -409,13 +437,9 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
   };
   impl->object = new mpris_detail::MprisObject(controls, std::move(raise), std::move(readPosition), options.minimumRate,
                                                options.maximumRate);
-  const SessionBusAddress bus = findSessionBus(options.busAddress);
+  const SessionBusAddress& bus = options.bus;
   if (bus.address.empty()) {
     impl->stop();
-    // Qt's accessibility bridge and GSettings' dconf backend look the session bus up the same way
-    // and would start one each; an address that names no bus keeps them from it. Set before the
-    // event loop runs and before any chapter loads, the first times they look.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     p::printDiagnostic("the media controls are not available: " + bus.missing);
     return std::shared_ptr<MprisService>(new MprisService(std::move(impl)));
   }
@@ -446,9 +470,7 @@ MprisService::~MprisService() { impl_->stop(); }
 
 void MprisService::controlsChanged(const p::SystemMediaTransportControls& controls) {
   if (!impl_->connected) return;
-  QMetaObject::invokeMethod(
-      impl_->object, [target = impl_->object, state = mpris_detail::snapshot(controls)] { target->apply(state); },
-      Qt::QueuedConnection);
+  impl_->object->post(mpris_detail::snapshot(controls));
 }
 
 bool MprisService::connected() const noexcept { return impl_->connected; }

@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "session_bus.hpp"
 #include "sonavel/desktop/services_desktop.hpp"
+#include "sonavel/desktop/session_bus.hpp"
 
 namespace sonavel::desktop {
 

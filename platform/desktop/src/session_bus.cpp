@@ -1,5 +1,5 @@
 // The session bus that the desktop services join (see session_bus.hpp).
-#include "session_bus.hpp"
+#include "sonavel/desktop/session_bus.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +48,12 @@ SessionBusAddress findSessionBus(const std::string& configured) {
     if (std::filesystem::is_socket(socket, error)) return {"unix:path=" + escapeAddressValue(socket.string()), {}};
   }
   return {{}, "DBUS_SESSION_BUS_ADDRESS is not set and there is no bus at $XDG_RUNTIME_DIR/bus"};
+}
+
+SessionBusAddress decideSessionBus() {
+  SessionBusAddress bus = findSessionBus({});
+  if (bus.address.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  return bus;
 }
 
 }  // namespace sonavel::desktop

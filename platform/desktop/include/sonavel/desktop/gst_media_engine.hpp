@@ -26,8 +26,9 @@ struct GstEngineOptions {
 void initGstreamer();
 
 // An engine that posts its reports to Dispatcher::current(), which must be installed before open()
-// is called; reports are dropped once the engine is closed, reopened or destroyed. The engine must
-// be used and destroyed on the UI thread.
+// is called; reports are dropped once the engine is closed, reopened or destroyed, and these end
+// at once every thread the engine started (the streaming threads, the connection attempt that
+// tells why a server sent no answer). The engine must be used and destroyed on the UI thread.
 std::shared_ptr<platform::MediaEngine> makeGstMediaEngine(const GstEngineOptions& options);
 
 }  // namespace sonavel::desktop

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "sonavel/desktop/session_bus.hpp"
 #include "sonavel/platform/transport.hpp"
 
 namespace sonavel::desktop {
@@ -17,10 +18,8 @@ struct MprisOptions {
   // Brings the program's window to the front (the Raise method). Runs on the thread that started
   // the service, which is the UI thread. None: Raise does nothing.
   std::function<void()> raise;
-  // The bus to join, as a D-Bus address ("unix:path=/run/user/1000/bus"). Empty: the user's
-  // session bus, named by DBUS_SESSION_BUS_ADDRESS or else found at $XDG_RUNTIME_DIR/bus; a bus of
-  // its own is never started.
-  std::string busAddress;
+  // The bus to join (the program's: decideSessionBus()), or none, with the reason that is logged.
+  SessionBusAddress bus{{}, "no session bus was named"};
   // The slowest and fastest playback rates the program offers, shown as MinimumRate and MaximumRate;
   // the bus only reports them, since the rate is chosen in the program's own window. 1.0 each: normal
   // speed only.
@@ -39,8 +38,7 @@ struct MprisOptions {
 // signalled (MPRIS asks clients to read it): each read asks the model on the UI thread.
 //
 // Without a session bus the service logs one line on stderr and does nothing else; the program
-// goes on without system media controls. When none was found, DBUS_SESSION_BUS_ADDRESS is set to
-// an address that names no bus, so that nothing else in the process starts one either.
+// goes on without system media controls.
 class MprisService final : public platform::TransportControlsSink {
  public:
   // Connects and registers before returning (a local socket, so this is quick). Must be called on

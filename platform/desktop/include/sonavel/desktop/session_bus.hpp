@@ -16,4 +16,11 @@ struct SessionBusAddress {
 // $XDG_RUNTIME_DIR/bus when it exists. Never an address that would start a bus.
 SessionBusAddress findSessionBus(const std::string& configured);
 
+// The program's session bus, found as findSessionBus({}) finds it. When there is none,
+// DBUS_SESSION_BUS_ADDRESS is set to an address that names no bus, so that nothing else in the
+// process that looks the bus up the same way (Qt's accessibility bridge, GSettings' dconf backend)
+// starts one either. Changing the environment while another thread may read it is undefined, so
+// this is called once, at the start of main(), before anything starts a thread.
+SessionBusAddress decideSessionBus();
+
 }  // namespace sonavel::desktop
