@@ -514,7 +514,16 @@ void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
 void GstMediaEngine::onPrerolled() {
   if (prerolled_) {  // prerolled again: a seek has arrived
     seekTarget_.reset();
-    if (const auto next = std::exchange(queuedSeek_, std::nullopt)) seekTo(next->position, next->rate);
+    // The seek asked for meanwhile is made paused, and playing resumes once it has arrived in turn.
+    // A flushing seek made while the pipeline comes back to playing from the last one can keep the
+    // running time the pipeline had: the sink then hurries through that much of the sound to catch
+    // up, which is heard as a skip and shows as a position ahead of the time played.
+    if (const auto next = std::exchange(queuedSeek_, std::nullopt)) {
+      setState(GST_STATE_PAUSED);
+      seekTo(next->position, next->rate);
+      return;
+    }
+    if (wantPlaying_ && !buffering_) setState(GST_STATE_PLAYING);
     return;
   }
   prerolled_ = true;
