@@ -25,7 +25,9 @@ import session
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
 
 # Seconds from the press to the message: a definitive fault (refused, closed early, an HTTP error, a
-# refused certificate or redirect), and a server that stops sending.
+# refused certificate or redirect), and a server that stops sending. On a quiet machine a definitive
+# fault shows after some 1.3 s, of which 1 s is the page's pause before it loads a chapter, and a stop
+# after that and the engine's own 10 s of waiting and about as much again; each run prints its times.
 DEFINITIVE = 5
 STOPS_SENDING = 20
 # Seconds the media controls may take to answer. Starting playerctl and making the call takes some

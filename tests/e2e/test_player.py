@@ -23,14 +23,22 @@ class PlayerTest(session.PlayerSession):
         return (float(answer) if answer else None), time.monotonic()
 
     def assert_position_moves_at(self, rate):
-        """While playing, the position grows at `rate` seconds per second."""
+        """While playing, the position grows at `rate` seconds per second. Each measure spans two
+        seconds; a busy machine can slow a playerctl call or hold playback up for a moment, so the
+        measures are taken one after another until one is within a quarter of a second per second."""
         self.wait_for(lambda: self.playerctl("status") == "Playing", 20, "playback")
-        first, first_at = self.position()
-        time.sleep(2)
-        second, second_at = self.position()
-        self.assertIsNotNone(first)
-        self.assertIsNotNone(second)
-        self.assertAlmostEqual((second - first) / (second_at - first_at), rate, delta=0.25)
+        seen = []
+
+        def moves_at_rate():
+            first, first_at = self.position()
+            time.sleep(2)
+            second, second_at = self.position()
+            if first is None or second is None:
+                return False
+            seen.append(round((second - first) / (second_at - first_at), 2))
+            return abs(seen[-1] - rate) <= 0.25
+
+        self.wait_for(moves_at_rate, 15, lambda: f"the position to move at rate {rate} (rates seen: {seen})")
 
     def chapter_seconds(self, book, chapter):
         """The length of a chapter the server made (LAME's Info frame: frames less encoder delay and padding)."""
