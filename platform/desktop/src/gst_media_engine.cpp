@@ -172,6 +172,9 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   double volume_ = 1.0;
   // Where a seek goes until the pipeline has got there: meanwhile it reports no position or 0.
   std::optional<Milliseconds> seekTarget_;
+  // The position last read from the pipeline, or where the last seek arrived: what position() gives
+  // while the pipeline cannot tell, as it comes back to playing after a seek.
+  mutable Milliseconds lastPosition_{0};
   // The latest seek asked for while another was on its way, made once that one has arrived: a
   // flushing seek over an unfinished one can be lost.
   struct Seek {
@@ -481,6 +484,7 @@ void GstMediaEngine::teardown() {
   appliedRate_ = 1.0;
   seekTarget_.reset();
   queuedSeek_.reset();
+  lastPosition_ = Milliseconds{0};
   if (pipeline_ == nullptr) return;
   // Stops and joins the streaming threads; no report of this pipeline is delivered after it.
   gst_element_set_state(pipeline_, GST_STATE_NULL);
@@ -513,13 +517,8 @@ void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
 
 void GstMediaEngine::onPrerolled() {
   if (prerolled_) {  // prerolled again: a seek has arrived
-    seekTarget_.reset();
-    // The seek asked for meanwhile is made paused, and playing resumes once it has arrived in turn.
-    // A flushing seek made while the pipeline comes back to playing from the last one can keep the
-    // running time the pipeline had: the sink then hurries through that much of the sound to catch
-    // up, which is heard as a skip and shows as a position ahead of the time played.
+    if (seekTarget_) lastPosition_ = *std::exchange(seekTarget_, std::nullopt);
     if (const auto next = std::exchange(queuedSeek_, std::nullopt)) {
-      setState(GST_STATE_PAUSED);
       seekTo(next->position, next->rate);
       return;
     }
@@ -548,7 +547,8 @@ void GstMediaEngine::onBuffering(int percent) {
     if (listener_ != nullptr) listener_->engineBuffering(true);
   } else if (percent >= 100 && buffering_) {
     buffering_ = false;
-    if (prerolled_ && wantPlaying_) setState(GST_STATE_PLAYING);
+    // While a seek is on its way, playing resumes once it has arrived.
+    if (prerolled_ && wantPlaying_ && !seekTarget_) setState(GST_STATE_PLAYING);
     if (listener_ != nullptr) listener_->engineBuffering(false);
   }
 }
@@ -604,6 +604,12 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     return true;
   }
   answers_ = 0;  // the seek may ask the server anew
+  // Made paused, and played on by onPrerolled once it has arrived. Sought while playing, the
+  // pipeline would go back to playing by itself, on a thread of its own; a pause for buffering
+  // that meets it there keeps the running time of before the seek, and the sink then hurries
+  // through that much of the sound to catch up: heard as a skip, shown as a position ahead of
+  // the time played.
+  setState(GST_STATE_PAUSED);
   const gint64 start = static_cast<gint64>(position.count()) * GST_MSECOND;
   const bool done = gst_element_seek(pipeline_, rate, GST_FORMAT_TIME,
                                      static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
@@ -616,6 +622,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
   } else {
     g_warning("media engine: the stream refused a seek to %lld ms at rate %.2f",
               static_cast<long long>(position.count()), rate);
+    if (wantPlaying_ && !buffering_) setState(GST_STATE_PLAYING);  // on from where it was
   }
   return done;
 }
@@ -625,7 +632,7 @@ void GstMediaEngine::startPlaying() {
     seekTo(Milliseconds{0}, rate_);
   else if (rate_ != appliedRate_)
     seekTo(position(), rate_);
-  if (!buffering_) setState(GST_STATE_PLAYING);
+  if (!buffering_ && !seekTarget_) setState(GST_STATE_PLAYING);
 }
 
 void GstMediaEngine::play(double rate) {
@@ -662,10 +669,11 @@ Milliseconds GstMediaEngine::position() const {
   // Stopped: at the beginning, though a seek made before the stop may still be on its way.
   if (rewindPending_) return Milliseconds{0};
   if (seekTarget_) return *seekTarget_;
+  if (pipeline_ == nullptr) return Milliseconds{0};
   gint64 nanoseconds = 0;
-  if (pipeline_ == nullptr || !gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds) || nanoseconds < 0)
-    return Milliseconds{0};
-  return Milliseconds{nanoseconds / GST_MSECOND};
+  if (gst_element_query_position(pipeline_, GST_FORMAT_TIME, &nanoseconds) && nanoseconds >= 0)
+    lastPosition_ = Milliseconds{nanoseconds / GST_MSECOND};
+  return lastPosition_;
 }
 
 }  // namespace
