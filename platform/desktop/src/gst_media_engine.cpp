@@ -595,7 +595,15 @@ void GstMediaEngine::setState(GstState state) {
 
 bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
   position = std::max(position, Milliseconds{0});
-  if (seekTarget_) {
+  // Made paused, from a pause that has taken effect, and played on by onPrerolled once it has
+  // arrived. Sought while playing, the pipeline would go back to playing by itself, on a thread of
+  // its own; a pause for buffering that meets it there keeps the running time of before the seek,
+  // and the sink then hurries through that much of the sound to catch up: heard as a skip, shown
+  // as a position ahead of the time played. A pause that waits for the sink to take a block of
+  // sound is reported like a seek's arrival; the seek follows it then.
+  const bool pausing = !seekTarget_ && pipeline_ != nullptr &&
+                       gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_ASYNC;
+  if (seekTarget_ || pausing) {
     queuedSeek_ = Seek{position, rate};
     seekTarget_ = position;
     appliedRate_ = rate;
@@ -604,12 +612,6 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     return true;
   }
   answers_ = 0;  // the seek may ask the server anew
-  // Made paused, and played on by onPrerolled once it has arrived. Sought while playing, the
-  // pipeline would go back to playing by itself, on a thread of its own; a pause for buffering
-  // that meets it there keeps the running time of before the seek, and the sink then hurries
-  // through that much of the sound to catch up: heard as a skip, shown as a position ahead of
-  // the time played.
-  setState(GST_STATE_PAUSED);
   const gint64 start = static_cast<gint64>(position.count()) * GST_MSECOND;
   const bool done = gst_element_seek(pipeline_, rate, GST_FORMAT_TIME,
                                      static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
