@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,12 +42,15 @@
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
+#include "sonavel/test_support/wait.hpp"
 
 extern char** environ;
 
 namespace sonavel::desktop {
 namespace {
 
+using ::sonavel::test_support::eventually;
+using ::sonavel::test_support::inSeconds;
 using test_support::DemoServer;
 
 using namespace std::chrono_literals;
@@ -54,9 +58,13 @@ using platform::Milliseconds;
 using Clock = std::chrono::steady_clock;
 
 // How long a fault may take to be reported: a definitive one (refused, closed early, an HTTP error,
-// a refused certificate or redirect) and a server that stops sending.
+// a refused certificate or redirect) and a server that stops sending. Each run prints the times
+// taken: on a quiet machine under a second for a definitive fault, and for a stop the engine's own
+// 10 to 15 s of waiting and as little again.
 constexpr auto kDefinitive = 5s;
 constexpr auto kStopsSending = 20s;
+// How long the good chapter after a fault may take to play, however busy the machine.
+constexpr auto kPatience = 20s;
 
 constexpr const char* kGoodChapter = "/Harkwell/englishkj/john/003.mp3";
 // Paths the server is told to spoil (its test hooks).
@@ -402,6 +410,8 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinItsBoundAndTheNextChapterPlays) {
       continue;
     }
     RecordProperty(cases[i].name, failed->message + " after " + std::to_string(seconds(failed->at - opened[i])) + " s");
+    std::printf("%s: reported after %.2f s (bound %.0f s)\n", cases[i].name, seconds(failed->at - opened[i]),
+                seconds(cases[i].bound));
     for (const char* part : cases[i].reasonParts)
       EXPECT_NE(failed->message.find(part), std::string::npos) << "\"" << part << "\" not in: " << failed->message;
     EXPECT_EQ(recorder.count(Reported::Kind::Ended), 0) << "a fault is not a normal end";
@@ -425,20 +435,21 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinItsBoundAndTheNextChapterPlays) {
       engine(index[i]).open(platform::Uri(server_->url(kGoodChapter)));
       engine(index[i]).play(1.0);
     });
-  const auto deadline = Clock::now() + 20s;
+  const auto deadline = Clock::now() + kPatience;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
     Recorder& recorder = *recorders_[index[i]];
     EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, deadline, openedBefore[i] + 1)) << recorder.failures();
-    Milliseconds position{0};
-    while (position < 500ms && Clock::now() < deadline) {
-      std::this_thread::sleep_for(50ms);
-      position = onUi([&] { return engine(index[i]).position(); });
-    }
-    EXPECT_GE(position, 500ms) << "the good chapter plays after the fault\n" << recorder.failures();
+    EXPECT_TRUE(eventually([&] { return onUi([&] { return engine(index[i]).position(); }) >= 500ms; }, kPatience,
+                           "the good chapter after the fault to play 0.5 s"))
+        << "\n"
+        << recorder.failures();
     EXPECT_EQ(recorder.count(Reported::Kind::Failed), 1) << recorder.failures();
   }
-  EXPECT_LT(latency.worst(), 1s) << "the UI thread was held up by the engine";
+  // A task posted to the UI thread runs within milliseconds when the engine never blocks it.
+  const auto worst = latency.worst();
+  std::printf("the UI thread ran posted work after %.1f ms at most\n", 1000 * seconds(worst));
+  EXPECT_LT(worst, 1s) << "the UI thread was held up by the engine for " << inSeconds(worst);
   EXPECT_EQ(plainHttp_->accepted(), 0) << "a redirect led the engine to fetch over plain http";
 
   // The run is under the libsoup generation it was started for (souphttpsrc loads one on first use).
@@ -457,14 +468,11 @@ TEST_F(GstFaults, ARedirectWithinHttpsIsFollowedAndPlays) {
     engine(index).play(1.0);
   });
   Recorder& recorder = *recorders_[index];
-  const auto deadline = Clock::now() + 20s;
-  ASSERT_TRUE(recorder.waitFor(Reported::Kind::Opened, deadline)) << recorder.failures();
-  Milliseconds position{0};
-  while (position < 500ms && Clock::now() < deadline) {
-    std::this_thread::sleep_for(50ms);
-    position = onUi([&] { return engine(index).position(); });
-  }
-  EXPECT_GE(position, 500ms) << recorder.failures();
+  ASSERT_TRUE(recorder.waitFor(Reported::Kind::Opened, kPatience)) << recorder.failures();
+  EXPECT_TRUE(eventually([&] { return onUi([&] { return engine(index).position(); }) >= 500ms; }, kPatience,
+                         "the redirected chapter to play 0.5 s"))
+      << "\n"
+      << recorder.failures();
   EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
 }
 

@@ -9,16 +9,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iomanip>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "demo_server_support.hpp"
@@ -28,17 +33,22 @@
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
+#include "sonavel/test_support/wait.hpp"
 
 extern char** environ;
 
 namespace sonavel::desktop {
 namespace {
 
+using ::sonavel::test_support::eventually;
+using ::sonavel::test_support::inSeconds;
 using test_support::DemoServer;
 
 using namespace std::chrono_literals;
 using platform::Milliseconds;
 using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Paths the server is told to spoil (its test hooks).
 constexpr const char* kGarbagePrefix = "/Harkwell/englishkj/luke/";
@@ -115,13 +125,51 @@ class GstMediaEngine : public testing::Test {
   Milliseconds position() {
     return onUi([&] { return engine_->position(); });
   }
-  // Polls the position until `accept` holds or `timeout` passes; the last position read.
+  // Waits for the position to satisfy `accept`, leaving the last one read in `now`.
   template <class Accept>
-  Milliseconds positionWhen(Accept accept, std::chrono::milliseconds timeout = 3s) {
-    Milliseconds now = position();
-    for (auto deadline = Clock::now() + timeout; !accept(now) && Clock::now() < deadline; now = position())
-      std::this_thread::sleep_for(50ms);
-    return now;
+  testing::AssertionResult positionComes(Accept accept, Milliseconds& now, std::string_view what) {
+    return eventually([&] { return accept(now = position()); }, kPatience, what)
+           << " (the position read last: " << now.count() << " ms)";
+  }
+  // Waits until the position has moved at `rate` (within a quarter) over a second of playing. A busy
+  // machine holds playback up now and then, and the sink catches up after it: the seconds are
+  // measured one after another until one is clean, while the chapter lasts.
+  testing::AssertionResult movesAt(double rate) {
+    struct Reading {
+      Milliseconds position;
+      Clock::time_point at;  // halfway through the call that read it
+    };
+    const auto read = [this] {
+      const auto before = Clock::now();
+      const Milliseconds at = position();
+      return Reading{at, before + (Clock::now() - before) / 2};
+    };
+    Reading from = read();
+    std::ostringstream what, seen;
+    what << "the position to move at rate " << rate;
+    seen << std::fixed << std::setprecision(2);
+    return eventually(
+               [&] {
+                 const Reading to = read();
+                 if (to.at - from.at < 1s) return false;
+                 const double moved = seconds(to.position - from.position) / seconds(to.at - from.at);
+                 seen << " " << moved;
+                 from = to;
+                 return std::abs(moved - rate) <= rate / 4;
+               },
+               kPatience, what.str())
+           << "; rates seen over each second:" << seen.str();
+  }
+  // Plays, and waits for the position to move: from the beginning, it is no further on than the time
+  // since the play (and a decoded block) allows.
+  void expectPlaysFromTheStart(const std::string& what, Milliseconds before) {
+    const auto asked = Clock::now();
+    play(1.0);
+    Milliseconds now{0};
+    ASSERT_TRUE(positionComes([](Milliseconds p) { return p > 0ms; }, now, "playing to start, " + what));
+    const auto since = std::chrono::duration_cast<Milliseconds>(Clock::now() - asked);
+    EXPECT_LE(now, since + kDecodedBlock) << what << ", it starts over: the position went " << inSeconds(before)
+                                          << " -> " << inSeconds(now) << " in " << inSeconds(since) << " of playing";
   }
   Milliseconds openChapter(const std::string& path) {
     makeEngine(trustingServer());
@@ -132,6 +180,11 @@ class GstMediaEngine : public testing::Test {
     return *opened->duration;
   }
   std::string failures() { return recorder_.failures(); }
+
+  // How long a wait for the engine may take on a machine however busy, and how far the position may
+  // be ahead of the time played (the sink is handed 200 ms of sound at a time).
+  static constexpr auto kPatience = 20s;
+  static constexpr Milliseconds kDecodedBlock = 200ms;
 
   static inline std::unique_ptr<DemoServer> server_;
   static inline std::string problem_;
@@ -144,57 +197,73 @@ class GstMediaEngine : public testing::Test {
 
 constexpr const char* kChapter = "/Harkwell/englishkj/john/003.mp3";
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 TEST_F(GstMediaEngine, PlaysAChapterToTheEndInRealTimeAndAboutTwiceAsFastAtRateTwo) {
-  double elapsed[2] = {0, 0};
-  const double rates[2] = {1.0, 2.0};
-  Milliseconds duration{0};
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE("rate " + std::to_string(rates[run]));
-    duration = openChapter(kChapter);
+  for (const double rate : {1.0, 2.0}) {
+    SCOPED_TRACE("rate " + std::to_string(rate));
+    const Milliseconds duration = openChapter(kChapter);
     ASSERT_GT(duration, 3s) << "the chapter's length is reported on opening";
     ASSERT_LT(duration, 20s);
     const auto started = Clock::now();
-    play(rates[run]);
-    const auto ended = recorder_.waitFor(Reported::Kind::Ended, 30s);
-    ASSERT_TRUE(ended.has_value()) << failures();
-    elapsed[run] = seconds(ended->at - started);
+    play(rate);
+    EXPECT_TRUE(movesAt(rate));
+    const auto ended = recorder_.waitFor(Reported::Kind::Ended, kPatience + duration);
+    ASSERT_TRUE(ended.has_value()) << "the chapter did not play to its end\n" << failures();
+    // Played, not decoded as fast as it can be: the whole chapter takes its length over the rate.
+    EXPECT_GE(seconds(ended->at - started), 0.9 * seconds(duration) / rate)
+        << "a chapter of " << inSeconds(duration) << " ended after " << inSeconds(ended->at - started);
     EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();
   }
-  const double length = std::chrono::duration<double>(duration).count();
-  EXPECT_GT(elapsed[0], 0.8 * length) << "at rate 1 the chapter plays in real time";
-  EXPECT_LT(elapsed[0], 1.4 * length);
-  EXPECT_GT(elapsed[1], 0.35 * elapsed[0]) << "rate 2 took " << elapsed[1] << " s, rate 1 " << elapsed[0] << " s";
-  EXPECT_LT(elapsed[1], 0.7 * elapsed[0]) << "rate 2 took " << elapsed[1] << " s, rate 1 " << elapsed[0] << " s";
 }
 
 TEST_F(GstMediaEngine, ChangingTheRateWhilePlayingContinuesFromThePosition) {
   const Milliseconds duration = openChapter(kChapter);
   ASSERT_GT(duration, 3s);
   play(1.0);
-  const Milliseconds before = positionWhen([](Milliseconds p) { return p >= 1500ms; });
-  ASSERT_GE(before, 1500ms);
+  Milliseconds before{0};
+  ASSERT_TRUE(positionComes([](Milliseconds p) { return p >= 1500ms; }, before, "playing to reach 1.5 s"));
   const auto changed = Clock::now();
   play(2.0);
-  const Milliseconds after = positionWhen([&](Milliseconds p) { return p > before; }, 1s);
-  EXPECT_GE(after, before - 200ms) << "the new rate starts where playback was, not from the beginning";
-  const auto ended = recorder_.waitFor(Reported::Kind::Ended, 30s);
-  ASSERT_TRUE(ended.has_value()) << failures();
-  const double rest = std::chrono::duration<double>(duration - before).count();
-  EXPECT_LT(seconds(ended->at - changed), 0.75 * rest) << "the rest plays at about twice the speed";
-  EXPECT_GT(seconds(ended->at - changed), 0.3 * rest);
+  // The new rate starts where playback was, not from the beginning: the position never goes back.
+  Milliseconds now{0};
+  Milliseconds lowest = before;
+  ASSERT_TRUE(positionComes(
+      [&](Milliseconds p) {
+        lowest = std::min(lowest, p);
+        return p > before;
+      },
+      now, "playing to go on at the new rate"));
+  EXPECT_GE(lowest, before - kDecodedBlock)
+      << "the position went " << inSeconds(before) << " -> " << inSeconds(lowest) << " as the rate changed";
+  EXPECT_TRUE(movesAt(2.0));
+  const auto ended = recorder_.waitFor(Reported::Kind::Ended, kPatience + duration);
+  ASSERT_TRUE(ended.has_value()) << "the chapter did not play to its end\n" << failures();
+  EXPECT_GE(seconds(ended->at - changed), 0.9 * seconds(duration - before) / 2)
+      << "the rest of " << inSeconds(duration - before) << " played in " << inSeconds(ended->at - changed)
+      << " at rate 2";
 }
 
 TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
   const Milliseconds duration = openChapter(kChapter);
   ASSERT_GT(duration, 4s);
   play(1.0);
-  positionWhen([](Milliseconds p) { return p >= 1000ms; });
-  onUi([&] { engine_->pause(); });
-  const Milliseconds paused = position();
-  std::this_thread::sleep_for(500ms);
-  EXPECT_NEAR(static_cast<double>(position().count()), static_cast<double>(paused.count()), 100.0)
+  Milliseconds now{0};
+  ASSERT_TRUE(positionComes([](Milliseconds p) { return p >= 1000ms; }, now, "playing to reach 1 s"));
+  Milliseconds paused{0};
+  onUi([&] {
+    engine_->pause();
+    paused = engine_->position();
+  });
+  // Paused, the position stays put, where the pause found it.
+  Milliseconds held = paused;
+  ASSERT_TRUE(eventually(
+      [&] {
+        std::this_thread::sleep_for(300ms);
+        const Milliseconds before = std::exchange(held, position());
+        return held == before;
+      },
+      kPatience, "the paused position to stay put"))
+      << " (" << held.count() << " ms)";
+  EXPECT_NEAR(static_cast<double>(held.count()), static_cast<double>(paused.count()), 100.0)
       << "a paused stream holds its position";
 
   // Read at once, before the pipeline has got there, a paused seek's position is where it goes.
@@ -204,12 +273,11 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
     atOnce = engine_->position();
   });
   EXPECT_EQ(atOnce, 3000ms);
-  const Milliseconds sought = positionWhen([](Milliseconds p) { return p >= 2900ms && p <= 3300ms; });
-  EXPECT_GE(sought, 2900ms);
-  EXPECT_LE(sought, 3300ms);
+  EXPECT_TRUE(
+      positionComes([](Milliseconds p) { return p >= 2900ms && p <= 3300ms; }, now, "the paused seek's position"));
 
   onUi([&] { engine_->stop(); });
-  EXPECT_LE(positionWhen([](Milliseconds p) { return p <= 100ms; }), 100ms) << "stop goes back to the beginning";
+  EXPECT_TRUE(positionComes([](Milliseconds p) { return p <= 100ms; }, now, "a stop to go back to the beginning"));
   // Stopped, a seek reads as its target at once; stopped again while it is on its way, 0.
   Milliseconds afterStop{-1};
   Milliseconds stoppedAgain{-1};
@@ -221,30 +289,28 @@ TEST_F(GstMediaEngine, PauseSeekStopAndReplayMoveThePosition) {
   });
   EXPECT_EQ(afterStop, 2000ms);
   EXPECT_EQ(stoppedAgain, 0ms);
-  play(1.0);
-  EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms; }), 1500ms) << "played after a stop, it starts over";
+  expectPlaysFromTheStart("played after a stop", 3000ms);
 
-  // Seeks one right after another, before the pipeline has got anywhere: the last one counts, and
-  // playing goes on from there.
+  // Seeks one right after another while playing, before the pipeline has got anywhere: the last one
+  // counts, and playing goes on from there at its rate, skipping nothing of the rest.
+  const Milliseconds last = duration - 1500ms;
   const auto seeking = Clock::now();
   onUi([&] {
     engine_->seek(1000ms);
     engine_->seek(2000ms);
-    engine_->seek(duration - 1500ms);
+    engine_->seek(last);
   });
-  std::this_thread::sleep_for(1s);
-  const Milliseconds last = position();
-  EXPECT_GE(last, duration - 1500ms - 200ms);
-  EXPECT_LE(last, duration - 1500ms + std::chrono::duration_cast<Milliseconds>(Clock::now() - seeking) + 200ms);
+  ASSERT_TRUE(positionComes([&](Milliseconds p) { return p > last; }, now, "playing to go on from the last seek"));
+  const auto since = std::chrono::duration_cast<Milliseconds>(Clock::now() - seeking);
+  EXPECT_LE(now, last + since + kDecodedBlock) << "the position went " << inSeconds(last) << " -> " << inSeconds(now)
+                                               << " in " << inSeconds(since) << " after the seeks";
+  const auto ended = recorder_.waitFor(Reported::Kind::Ended, kPatience);
+  ASSERT_TRUE(ended.has_value()) << "the chapter did not play to its end\n" << failures();
+  EXPECT_GE(ended->at - seeking, duration - last - kDecodedBlock)
+      << "the last " << inSeconds(duration - last) << " played in " << inSeconds(ended->at - seeking);
 
   // Played to the end, then played again: it starts over.
-  const auto played = Clock::now();
-  play(1.0);
-  const auto ended = recorder_.waitFor(Reported::Kind::Ended, 10s);
-  ASSERT_TRUE(ended.has_value()) << failures();
-  EXPECT_LT(seconds(ended->at - played), 3.0) << "the rest after the last seek is 1.5 s";
-  play(1.0);
-  EXPECT_LT(positionWhen([](Milliseconds p) { return p > 0ms && p < 2000ms; }), 2000ms);
+  expectPlaysFromTheStart("played again after the end", duration);
   EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << failures();
 }
 
@@ -275,7 +341,8 @@ TEST_F(GstMediaEngine, ChangingChaptersLeavesNothingOpenAndAsksNothingMoreOfTheO
     open(server_->url(chapter));
     ASSERT_TRUE(recorder_.waitFor(Reported::Kind::Opened, 15s).has_value()) << failures();
     play(1.0);
-    positionWhen([](Milliseconds p) { return p >= 300ms; });
+    Milliseconds now{0};
+    ASSERT_TRUE(positionComes([](Milliseconds p) { return p >= 300ms; }, now, "the chapter to play"));
     // What the page does on a press of next: stop, drop the source, load the new one.
     const int asked = requestsLogged(*server_, chapter);
     onUi([&] {
@@ -288,8 +355,10 @@ TEST_F(GstMediaEngine, ChangingChaptersLeavesNothingOpenAndAsksNothingMoreOfTheO
     // back all it took.
     if (cycle == 0) settled = openDescriptors();
   }
-  std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(openDescriptors(), settled) << "descriptors left open by " << kCycles - 1 << " closed pipelines";
+  int left = 0;
+  EXPECT_TRUE(eventually([&] { return (left = openDescriptors()) == settled; }, kPatience,
+                         "the descriptors of " + std::to_string(kCycles - 1) + " closed pipelines to be closed"))
+      << ": " << left << " open, " << settled << " after the first";
 }
 
 struct FailureCase {

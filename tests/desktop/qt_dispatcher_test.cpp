@@ -21,7 +21,6 @@ namespace sonavel::desktop {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::pumpFor;
 using testing::pumpUntil;
 
 TEST(QtDispatcher, RunsWorkInOrderOfDueTimeThenOfPostingAndNeverInline) {
@@ -48,10 +47,10 @@ TEST(QtDispatcher, WaitsAtLeastTheDelay) {
   const auto posted = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point ranAt{};
   dispatcher.post([&] { ranAt = std::chrono::steady_clock::now(); }, 60ms);
-  pumpFor(30ms);
-  EXPECT_EQ(ranAt, std::chrono::steady_clock::time_point{}) << "ran before its delay";
   ASSERT_TRUE(pumpUntil([&] { return ranAt != std::chrono::steady_clock::time_point{}; }));
-  EXPECT_GE(ranAt - posted, 60ms);
+  EXPECT_GE(ranAt - posted, 60ms) << "ran "
+                                  << std::chrono::duration_cast<std::chrono::milliseconds>(ranAt - posted).count()
+                                  << " ms after it was posted, before its delay";
 }
 
 TEST(QtDispatcher, WorkFromOtherThreadsRunsOnTheGuiThreadInEachThreadsOrder) {
@@ -90,7 +89,7 @@ TEST(QtDispatcher, AnEarlierPostFromAnotherThreadMovesTheWakeUpForward) {
   std::atomic<bool> early{false};
   dispatcher.post([&] { late = true; }, 10'000ms);
   std::thread([&] { dispatcher.post([&] { early = true; }, 5ms); }).join();
-  ASSERT_TRUE(pumpUntil([&] { return early.load(); }, 2000ms));
+  ASSERT_TRUE(pumpUntil([&] { return early.load(); }));
   EXPECT_FALSE(late);
 }
 

@@ -136,10 +136,14 @@ class PaintCounter final : public QObject {
  public:
   explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
   int count = 0;
+  std::vector<std::chrono::steady_clock::time_point> times;  // of each paint
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
+    if (event->type() == QEvent::Paint) {
+      ++count;
+      times.push_back(std::chrono::steady_clock::now());
+    }
     return QObject::eventFilter(watched, event);
   }
 };
@@ -814,26 +818,25 @@ TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {
   QtDispatcher dispatcher;
   p::ScopedBackends installed{fakes::recordingBackends(dispatcher)};
   p::Package::Current().addResource("images/red.png", pngBytes(Qt::red));
-  SlideshowPage slides(400ms, 400ms);
+  // Long enough that only a second without a turn of the event loop could skip the middle.
+  SlideshowPage slides(1000ms, 1000ms);
   slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
   show(slides.page);
   EXPECT_EQ(presenter.renderedOpacity(*slides.image), 1.0);
+  const auto midway = [&] {
+    const double opacity = presenter.renderedOpacity(*slides.image);
+    return opacity > 0.0 && opacity < 1.0;
+  };
 
   slides.exit->Begin();
-  pumpFor(150ms);
-  const double midway = presenter.renderedOpacity(*slides.image);
-  EXPECT_GT(midway, 0.0);
-  EXPECT_LT(midway, 1.0);
+  EXPECT_TRUE(pumpUntil(midway)) << "the fade-out did not pass through the middle";
   ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
   EXPECT_EQ(presenter.renderedOpacity(*slides.image), 0.0);
   const QImage faded = presenter.window().grab().toImage();
   EXPECT_NE(faded.pixelColor(faded.width() / 2, faded.height() / 2), QColor(Qt::red));
 
   slides.enter->Begin();
-  pumpFor(150ms);
-  const double rising = presenter.renderedOpacity(*slides.image);
-  EXPECT_GT(rising, 0.0);
-  EXPECT_LT(rising, 1.0);
+  EXPECT_TRUE(pumpUntil(midway)) << "the fade-in did not pass through the middle";
   ASSERT_TRUE(pumpUntil([&] { return !slides.enter->isRunning(); }));
   EXPECT_EQ(presenter.renderedOpacity(*slides.image), 1.0);
   // The element's own Opacity is the page's; the fade is drawn, not written back.
@@ -855,14 +858,16 @@ TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
   EXPECT_EQ(paints.count, 0) << "repainted with nothing changing";
 
   slides.enter->Begin();
+  const auto began = std::chrono::steady_clock::now();
   pumpFor(1000ms);
-  const double opacity = presenter.renderedOpacity(*slides.image);
-  EXPECT_GT(opacity, 0.0);
-  EXPECT_LT(opacity, 0.1);
-  EXPECT_GE(paints.count, 1);
-  // One second of a 30 s fade moves the alpha by about 8 of 255 levels, in a step or two, not a
-  // frame for every level or for every tick of the screen (60).
-  EXPECT_LE(paints.count, 3);
+  ASSERT_TRUE(pumpUntil([&] { return paints.count >= 1; }, 10'000ms)) << "the fade made no step";
+  const double faded = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double levels = 255 * presenter.renderedOpacity(*slides.image);
+  EXPECT_GT(levels, 0.0);
+  EXPECT_LE(levels, 255 * faded / 30 + 2) << "the fade is ahead of its 30 s after " << faded << " s";
+  // A second of a 30 s fade moves the alpha by about 8 of 255 levels, in steps of about 5 levels
+  // each: a repaint a step, not one for every level or for every tick of the screen (60 a second).
+  EXPECT_LE(paints.count, levels / 4 + 1) << paints.count << " repaints for " << levels << " levels";
   slides.enter->Stop();
 }
 
@@ -875,21 +880,38 @@ TEST_F(QtPresenterTest, ALongFadeStepsInTheWindowsOtherRepaints) {
   static_cast<p::Grid&>(*slides.page->Content()).Children().Append(caption);
   slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/red.png")));
   show(slides.page);
-  slides.exit->Begin();
-  ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
-  PaintCounter paints(presenter.widgetFor(*slides.image));
+  // The fade steps by itself every 600 ms, on a coarse timer, which may fire 5 % early and a little
+  // more: a whole interval is taken as 540 ms. (Without the shared step, the next would come 400 ms
+  // after it.)
+  constexpr auto kInterval = 540ms;
 
-  slides.enter->Begin();
-  pumpFor(200ms);
-  ASSERT_EQ(presenter.renderedOpacity(*slides.image), 0.0) << "a step sooner than the fade's interval";
-  // The caption changes: the window repaints, and the fade's step comes along in that one pass.
-  caption->Text("Genesis 2");
-  pumpFor(20ms);
+  // The caption changes 200 ms into the fade, before its first step of its own: the window repaints,
+  // and the fade's step comes along in that one pass. A machine too busy to get there before the
+  // fade's own step starts the fade again.
+  std::optional<PaintCounter> paints;
+  bool inTime = false;
+  for (int attempt = 1; attempt <= 5 && !inTime; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    slides.exit->Begin();
+    ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
+    paints.emplace(presenter.widgetFor(*slides.image));
+    slides.enter->Begin();
+    const auto began = std::chrono::steady_clock::now();
+    pumpFor(200ms);
+    const double before = presenter.renderedOpacity(*slides.image);
+    caption->Text("Genesis " + std::to_string(attempt + 1));
+    ASSERT_TRUE(pumpUntil([&] { return paints->count >= 1; }, 10'000ms)) << "the picture was not repainted";
+    inTime = before == 0.0 && paints->times[0] - began < kInterval;
+    if (!inTime) slides.enter->Stop();
+  }
+  ASSERT_TRUE(inTime) << "the caption never changed before the fade's own first step";
   EXPECT_GT(presenter.renderedOpacity(*slides.image), 0.0);
-  EXPECT_EQ(paints.count, 1);
   // The fade's own next step is a whole interval after that shared one.
-  pumpFor(300ms);
-  EXPECT_EQ(paints.count, 1);
+  ASSERT_TRUE(pumpUntil([&] { return paints->count >= 2; }, 10'000ms)) << "the fade made no step of its own";
+  EXPECT_GE(paints->times[1] - paints->times[0], kInterval)
+      << "the fade stepped "
+      << std::chrono::duration_cast<std::chrono::milliseconds>(paints->times[1] - paints->times[0]).count()
+      << " ms after the step that came with the caption";
   slides.enter->Stop();
 }
 
@@ -944,9 +966,9 @@ TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTranspo
     slides.exit->Begin();
     ASSERT_TRUE(pumpUntil([&] { return !slides.exit->isRunning(); }));
     slides.enter->Begin();
+    EXPECT_TRUE(pumpUntil([&] { return !recorder.paints.empty(); }, 10'000ms)) << "the fade made no step";
     pumpFor(300ms);
     slides.enter->Stop();
-    EXPECT_FALSE(recorder.paints.empty());
     for (const auto& [widget, area] : recorder.paints) {
       EXPECT_FALSE(widget != picture && widget->isAncestorOf(picture))
           << "a fade step redrew the picture's container " << widget->metaObject()->className();
@@ -959,8 +981,8 @@ TEST_F(QtPresenterTest, AFadeStepRepaintsThePictureAloneAndThePositionTheTranspo
   pumpFor(100ms);
   PaintRecorder recorder(&presenter.window());
   engine->setPosition(42'000ms);
+  EXPECT_TRUE(pumpUntil([&] { return !recorder.paints.empty(); }, 10'000ms)) << "the position was not shown";
   pumpFor(1200ms);
-  EXPECT_FALSE(recorder.paints.empty()) << "the position was not shown";
   for (const auto& [widget, area] : recorder.paints) {
     EXPECT_TRUE(barArea.contains(area)) << widget->metaObject()->className() << " painted outside the bar";
   }
@@ -995,7 +1017,7 @@ TEST_F(QtPresenterTest, TheTransportBarPlaysSeeksAndShowsTheTime) {
   bar.play->click();
   EXPECT_EQ(media->CurrentState(), p::MediaElementState::Playing);
   engine->setPosition(42'000ms);
-  ASSERT_TRUE(pumpUntil([&] { return bar.elapsed->text() == "0:42"; }, 2000ms));
+  ASSERT_TRUE(pumpUntil([&] { return bar.elapsed->text() == "0:42"; }, 10'000ms)) << "the time shown once a second";
   EXPECT_EQ(bar.position->value(), 42'000);
 
   bar.position->setValue(72'000);  // as a key does
@@ -1040,7 +1062,7 @@ TEST_F(QtPresenterTest, AfterADragWhilePausedTheBarShowsWherePlayingResumes) {
   const auto length = media->NaturalDuration()->count();
   ASSERT_GT(length, 4000);
   media->Play();
-  ASSERT_TRUE(pumpUntil([&] { return media->Position() >= 1000ms; }));
+  ASSERT_TRUE(pumpUntil([&] { return media->Position() >= 1000ms; }, 20'000ms)) << "playing to reach 1 s";
   bar.play->click();
   ASSERT_EQ(media->CurrentState(), p::MediaElementState::Paused);
 
@@ -1056,9 +1078,14 @@ TEST_F(QtPresenterTest, AfterADragWhilePausedTheBarShowsWherePlayingResumes) {
   EXPECT_EQ(bar.elapsed->text(), shownTime) << "once the player has got there";
   EXPECT_EQ(bar.position->value(), left);
 
+  const auto resumed = std::chrono::steady_clock::now();
   media->Play();
-  ASSERT_TRUE(pumpUntil([&] { return media->Position() > p::Milliseconds{left}; }));
-  EXPECT_LT(media->Position().count(), left + 1500) << "playing resumes where the thumb was left";
+  ASSERT_TRUE(pumpUntil([&] { return media->Position() > p::Milliseconds{left}; }, 20'000ms)) << "playing to resume";
+  // From where the thumb was left, the position is no further on than the time played since (and
+  // the 200 ms of sound the sink is handed at a time).
+  const auto since = std::chrono::duration_cast<p::Milliseconds>(std::chrono::steady_clock::now() - resumed);
+  EXPECT_LE(media->Position().count(), left + since.count() + 200)
+      << "playing resumes where the thumb was left, " << left << " ms, not " << since.count() << " ms of playing on";
   media->Source(std::nullopt);
 }
 

@@ -4,9 +4,9 @@ every kill the store opens, passes SQLite's check, and holds the last chapter se
 the player ran, or one of the presses sent after it; the next start answers the media controls within
 10 seconds and comes back to that chapter.
 
-Like test_player.py it runs under Xvfb, on a private session bus, against the demo audio server,
-in a network namespace of its own (CMake starts it under `unshare`). Every process started here is
-stopped by the test. The random seed is printed, and SONAVEL_DURABILITY_SEED repeats a run."""
+Like test_player.py it runs under Xvfb, on a private session bus, against the demo audio server.
+Every process started here is stopped by the test. The random seed is printed, and
+SONAVEL_DURABILITY_SEED repeats a run."""
 import os
 import random
 import shutil
@@ -14,67 +14,21 @@ import signal
 import sqlite3
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
-from pathlib import Path
 
 import session
 
-PLAYER = Path(os.environ["SONAVEL_PLAYER"])
 ROUNDS = int(os.environ.get("SONAVEL_DURABILITY_ROUNDS", "200"))
 ANSWER_BOUND = 10  # seconds from a start to the first answer of the media controls (a hang lasts for good)
 CHAPTERS = 28  # Matthew, where a first start in German lands; next and previous wrap within it
 SEED = int(os.environ.get("SONAVEL_DURABILITY_SEED", "20240611"))
 
 
-def wait_for(predicate, seconds, what, step=0.02):
-    return session.wait_for(predicate, seconds, what, step=step)
-
-
-class DurabilityTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.work = Path(tempfile.mkdtemp(prefix="sonavel-durability-"))
-        os.chmod(cls.work, 0o700)
-        cls.processes = []
-        cls.bus_pid = None
-        try:
-            cls.server_log = open(cls.work / "server.log", "w+")
-            session.start_demo_server(cls.start, cls.work / "server", cls.server_log, stop_after=max(290, 3 * ROUNDS))
-            cls.ca = session.print_ca(cls.work / "server")
-            cls.bus_address, cls.bus_pid = session.start_bus()
-            cls.display = session.start_display(cls.start)
-        except BaseException:
-            cls.tearDownClass()
-            raise
-        cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
-        cls.store = cls.work / "config/sonavel/settings.sqlite3"
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in reversed(cls.processes):
-            if process.poll() is None:
-                process.kill()
-                process.wait(10)
-        if cls.bus_pid:
-            os.kill(cls.bus_pid, signal.SIGTERM)
-
-    @classmethod
-    def start(cls, command, **options):
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
-        cls.processes.append(process)
-        return process
-
-    read = staticmethod(session.read)
-
-    def playerctl(self, *arguments):
-        try:
-            result = subprocess.run(["playerctl", "-p", "sonavel", *arguments], env=self.env, capture_output=True,
-                                    text=True, timeout=10)
-        except subprocess.TimeoutExpired:
-            return None
-        return result.stdout.strip() if result.returncode == 0 else None
+class DurabilityTest(session.PlayerSession):
+    prefix = "sonavel-durability-"
+    server_seconds = max(290, 3 * ROUNDS)
+    step = 0.02
 
     def shown_chapter(self):
         """The chapter of the title the media controls show ("Matthäus 7" -> 7), else None."""
@@ -97,7 +51,7 @@ class DurabilityTest(unittest.TestCase):
         """Seconds from `began` until the restarted player answers `playerctl status`; on a longer wait
         the player's threads are written to the log first, to show where it hangs."""
         try:
-            wait_for(lambda: self.playerctl("status") is not None, ANSWER_BOUND, "the media controls to answer")
+            self.wait_for(lambda: self.playerctl("status") is not None, ANSWER_BOUND, "the media controls to answer")
         except AssertionError:
             if shutil.which("gdb"):
                 stacks = subprocess.run(["gdb", "-q", "-batch", "-p", str(player.pid), "-ex", "thread apply all bt"],
@@ -108,14 +62,7 @@ class DurabilityTest(unittest.TestCase):
 
     def can_go_next(self):
         """True once the page listens to the media controls (it enables next as it starts)."""
-        try:
-            result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.sonavel",
-                                     "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties.Get",
-                                     "string:org.mpris.MediaPlayer2.Player", "string:CanGoNext"],
-                                    env=self.env, capture_output=True, text=True, timeout=10)
-        except subprocess.TimeoutExpired:
-            return False
-        return result.returncode == 0 and "boolean true" in result.stdout
+        return self.player_property("CanGoNext") == "boolean true"
 
     def chapter_now(self):
         """The chapter in the store while the player runs, else None."""
@@ -133,9 +80,6 @@ class DurabilityTest(unittest.TestCase):
     def test_killed_player_loses_no_completed_write(self):
         rng = random.Random(SEED)
         print(f"\ndurability: seed {SEED}, {ROUNDS} rounds", file=sys.stderr, flush=True)
-        log = open(self.work / "player.log", "a+")
-        self.addCleanup(log.close)
-        self.addCleanup(self.server_log.close)
         stored_chapter = None  # what the store held after the last kill
         started = time.monotonic()
         kills_while_starting = presses_not_seen = 0
@@ -143,8 +87,7 @@ class DurabilityTest(unittest.TestCase):
         for round_number in range(1, ROUNDS + 1):
             with self.subTest(round=round_number):
                 began = time.monotonic()
-                player = self.start([str(PLAYER), "--audio-host", "localhost", "--audio-ca-file", self.ca],
-                                    env=self.env, stdout=log, stderr=log)
+                player = self.start_player()
                 # The chapters the store may hold when the kill comes: the last one seen written, then
                 # one for each press sent after it.
                 allowed = [stored_chapter] if stored_chapter is not None else [None, 1]
@@ -154,13 +97,13 @@ class DurabilityTest(unittest.TestCase):
                     kills_while_starting += 1
                 else:
                     answers.append(self.answer_time(player, began))
-                    wait_for(self.can_go_next, 20, "the page to listen to the media controls")
-                    chapter = wait_for(self.chapter_now, 10, "the stored chapter")
+                    self.wait_for(self.can_go_next, 20, "the page to listen to the media controls")
+                    chapter = self.wait_for(self.chapter_now, 10, "the stored chapter")
                     if stored_chapter is not None:
                         self.assertEqual(chapter, stored_chapter, "a restart reads the chapter the kill left")
                     if round_number % 20 == 0:
                         # Now and then the whole way: the page shows the chapter it came back to.
-                        wait_for(lambda: self.shown_chapter() == chapter, 20, f"the title of chapter {chapter}")
+                        self.wait_for(lambda: self.shown_chapter() == chapter, 20, f"the title of chapter {chapter}")
                     allowed = [chapter]
                     for press in range(rng.randint(0, 4)):
                         step = rng.choice(("next", "previous"))
@@ -172,7 +115,7 @@ class DurabilityTest(unittest.TestCase):
                         if rng.random() < 0.6 and chapter != before:
                             # Seen written: every earlier chapter is out of date from here on.
                             expected = chapter
-                            wait_for(lambda: self.chapter_now() == expected, 10, f"chapter {expected} stored")
+                            self.wait_for(lambda: self.chapter_now() == expected, 10, f"chapter {expected} stored")
                             allowed = [chapter]
                         else:
                             allowed.append(chapter)
@@ -188,12 +131,11 @@ class DurabilityTest(unittest.TestCase):
                 if chapter is not None:
                     self.assertEqual((values["currentBibleInUse"], values["currentBook"]), ("21", "40"))
                 stored_chapter = chapter
-        log.flush()
         elapsed = time.monotonic() - started
         print(f"durability: {ROUNDS} kills in {elapsed:.0f} s ({kills_while_starting} while starting, "
               f"{presses_not_seen} presses not seen written before the kill), seed {SEED}; the media controls "
               f"answered after {min(answers):.2f} to {max(answers):.2f} s", file=sys.stderr, flush=True)
-        report = self.read(log)
+        report = self.read(self.player_log)
         self.assertNotIn("could not be used", report, "no kill left a store that had to be set aside")
         self.assertNotIn("in memory", report)
         self.assertEqual(sorted(p.name for p in self.store.parent.iterdir() if ".corrupt-" in p.name), [])

@@ -11,7 +11,6 @@ leaves no bus behind. Every process started here is bounded in time and stopped 
 import os
 import random
 import re
-import signal
 import socket
 import subprocess
 import sys
@@ -24,10 +23,11 @@ from pathlib import Path
 import session
 
 PLAYER = Path(os.environ["SONAVEL_PLAYER"])
-ARTEFACTS = Path(os.environ.get("SONAVEL_ARTEFACTS", tempfile.gettempdir()))
 
 # Seconds from the press to the message: a definitive fault (refused, closed early, an HTTP error, a
-# refused certificate or redirect), and a server that stops sending.
+# refused certificate or redirect), and a server that stops sending. On a quiet machine a definitive
+# fault shows after some 1.3 s, of which 1 s is the page's pause before it loads a chapter, and a stop
+# after that and the engine's own 10 s of waiting and about as much again; each run prints its times.
 DEFINITIVE = 5
 STOPS_SENDING = 20
 # Seconds the media controls may take to answer. Starting playerctl and making the call takes some
@@ -81,41 +81,24 @@ class CountingListener:
         self.socket.close()
 
 
-class FaultsTest(unittest.TestCase):
+class FaultsTest(session.PlayerSession):
+    prefix = "sonavel-e2e-faults-"
+    serve = None  # each test starts its servers, some with faults
+    display_wrapper = ("timeout", "290")
+    step = 0.2
+
     @classmethod
     def setUpClass(cls):
-        cls.work = Path(tempfile.mkdtemp(prefix="sonavel-e2e-faults-"))
-        os.chmod(cls.work, 0o700)
-        cls.processes = []
+        super().setUpClass()
         cls.slowest = 0.0
         cls.server = None
-        cls.server_log = open(cls.work / "server.log", "w+")
-        # The player's own CA, and a second one that nothing trusts (a server restarted on its data).
-        cls.ca = session.print_ca(cls.work / "server")
+        # Beside the player's own CA, a second one that nothing trusts (a server restarted on its data).
         session.print_ca(cls.work / "stranger")
-        cls.bus_address, cls.bus_pid = session.start_bus()
-        cls.display = session.start_display(cls.start, ("timeout", "290"))
-        cls.env = session.player_environment(cls.work, cls.display, cls.bus_address)
 
     @classmethod
     def tearDownClass(cls):
-        for process in reversed(cls.processes):
-            cls.stop(process)
-        os.kill(cls.bus_pid, signal.SIGTERM)
+        super().tearDownClass()
         print(f"faults: the slowest answer of the media controls took {cls.slowest:.2f} s", file=sys.stderr)
-
-    @staticmethod
-    def stop(process):
-        """Ends a process started through `timeout`: SIGTERM, which it passes on to the command it runs
-        (SIGKILL would end `timeout` alone and leave the command running), then SIGKILL if need be."""
-        if process.poll() is not None:
-            return
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(10)
 
     def setUp(self):
         # The server's log is the class's: this test's requests are those logged after this point.
@@ -125,17 +108,9 @@ class FaultsTest(unittest.TestCase):
         player = getattr(self, "player", None)
         if player is not None:
             self.stop(player)
-        if getattr(self, "player_log", None) is not None:
+        if "player_log" in vars(self):
             self.player_log.close()
         self.stop_server()
-
-    @classmethod
-    def start(cls, command, **options):
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
-        cls.processes.append(process)
-        return process
-
-    read = staticmethod(session.read)
 
     # ---- the server on port 81
 
@@ -159,13 +134,12 @@ class FaultsTest(unittest.TestCase):
     # ---- the player, seen from outside
 
     def start_player(self, host="localhost", env=None, stdout=None):
-        # Settings of this test alone, in the environment given too: it starts on the first chapter of the
-        # guessed edition.
+        # Settings and a log of this test alone, in the environment given too: it starts on the first chapter
+        # of the guessed edition.
         self.env["XDG_CONFIG_HOME"] = str(self.work / ("config-" + self._testMethodName))
         env = dict(env or self.env, XDG_CONFIG_HOME=self.env["XDG_CONFIG_HOME"])
         self.player_log = open(self.work / f"player-{self._testMethodName}.log", "w+")
-        return self.start(["timeout", "280", str(PLAYER), "--audio-host", host, "--audio-ca-file", self.ca],
-                          env=env, stdout=stdout or self.player_log, stderr=self.player_log)
+        return super().start_player(host, wrapper=("timeout", "280"), stdout=stdout, env=env)
 
     def failure_lines(self, number):
         """The player's stderr lines that report a failure of chapter `number`."""
@@ -210,7 +184,8 @@ class FaultsTest(unittest.TestCase):
         def still_answering():
             self.answered("metadata", "xesam:title", required=False)
             self.answered("status")
-        return session.wait_for(predicate, seconds, what, step=0.2, between=still_answering if responsive else None)
+        return session.wait_for(predicate, seconds, what, step=self.step,
+                                between=still_answering if responsive else None)
 
     def next_chapter(self, number):
         self.answered("next")
@@ -265,8 +240,7 @@ class FaultsTest(unittest.TestCase):
                 number = chapter
                 self.fault_shows_one_box(number, what, bound, requested=value not in ANSWERED_LATE)
                 if value == "hang":
-                    subprocess.run(["import", "-display", self.display, "-window", "root",
-                                    str(ARTEFACTS / "sonavel-fault.png")], check=False, timeout=30)
+                    self.screenshot("sonavel-fault.png", check=False)
                 number += 1
                 self.good_chapter_plays(number)
         self.assertEqual(plain_http.accepted, 0, "a redirect led the player to plain http")

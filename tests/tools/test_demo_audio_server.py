@@ -440,14 +440,19 @@ class FaultHookTest(unittest.TestCase):
             self.assertEqual(response.status, 200)
             length = int(response.headers["Content-Length"])
             first = response.read(16)
-            self.assertLess(time.monotonic() - began, FAULT_SECONDS, "the first bytes must come before the stall")
+            arrived = time.monotonic()
             received = first + read_until_closed(response)
-            elapsed = time.monotonic() - began
+            closed = time.monotonic()
         finally:
             connection.close()
         self.assertTrue(looks_like_mp3(received))
         self.assertLess(len(received), min(4096, length))
-        self.assertGreaterEqual(elapsed, FAULT_SECONDS * 0.9)
+        # The silence comes after the first bytes, however long the chapter took to make before them:
+        # the connection closes most of the stall after they arrived.
+        print(f"stall: first bytes after {arrived - began:.2f} s, closed {closed - arrived:.2f} s later",
+              file=sys.stderr)
+        self.assertGreaterEqual(closed - began, FAULT_SECONDS * 0.9)
+        self.assertGreaterEqual(closed - arrived, FAULT_SECONDS / 2, "the first bytes must come before the stall")
 
     def test_garbage_is_claimed_as_audio_but_holds_no_frame(self):
         status, headers, body = shared.request("GET", "/Harkwell/hebrew/genesis/003.mp3")
@@ -475,6 +480,9 @@ class FaultHookTest(unittest.TestCase):
             elapsed = time.monotonic() - began
         finally:
             connection.close()
+        # The hang ends with the fault's length (a second here, and as long again on a quiet machine at
+        # most), not with the client's 10 s timeout.
+        print(f"hang: closed after {elapsed:.2f} s", file=sys.stderr)
         self.assertGreaterEqual(elapsed, FAULT_SECONDS * 0.9)
         self.assertLess(elapsed, FAULT_SECONDS + 5)
 

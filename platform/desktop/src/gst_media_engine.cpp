@@ -168,6 +168,9 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
   double volume_ = 1.0;
   // Where a seek goes until the pipeline has got there: meanwhile it reports no position or 0.
   std::optional<Milliseconds> seekTarget_;
+  // The position last read from the pipeline, or where the last seek arrived: what position() gives
+  // while the pipeline cannot tell, as it comes back to playing after a seek.
+  mutable Milliseconds lastPosition_{0};
   // The latest seek asked for while another was on its way, made once that one has arrived: a
   // flushing seek over an unfinished one can be lost.
   struct Seek {
@@ -478,6 +481,7 @@ void GstMediaEngine::teardown() {
   appliedRate_ = 1.0;
   seekTarget_.reset();
   queuedSeek_.reset();
+  lastPosition_ = Milliseconds{0};
   if (pipeline_ == nullptr) return;
   // Stops and joins the streaming threads; no report of this pipeline is delivered after it.
   gst_element_set_state(pipeline_.get(), GST_STATE_NULL);
@@ -509,8 +513,12 @@ void GstMediaEngine::deliver(std::uint64_t generation, const Report& report) {
 
 void GstMediaEngine::onPrerolled() {
   if (prerolled_) {  // prerolled again: a seek has arrived
-    seekTarget_.reset();
-    if (const auto next = std::exchange(queuedSeek_, std::nullopt)) seekTo(next->position, next->rate);
+    if (seekTarget_) lastPosition_ = *std::exchange(seekTarget_, std::nullopt);
+    if (const auto next = std::exchange(queuedSeek_, std::nullopt)) {
+      seekTo(next->position, next->rate);
+      return;
+    }
+    if (wantPlaying_ && !buffering_) setState(GST_STATE_PLAYING);
     return;
   }
   prerolled_ = true;
@@ -535,7 +543,8 @@ void GstMediaEngine::onBuffering(int percent) {
     if (listener_ != nullptr) listener_->engineBuffering(true);
   } else if (percent >= 100 && buffering_) {
     buffering_ = false;
-    if (prerolled_ && wantPlaying_) setState(GST_STATE_PLAYING);
+    // While a seek is on its way, playing resumes once it has arrived.
+    if (prerolled_ && wantPlaying_ && !seekTarget_) setState(GST_STATE_PLAYING);
     if (listener_ != nullptr) listener_->engineBuffering(false);
   }
 }
@@ -591,7 +600,15 @@ void GstMediaEngine::setState(GstState state) {
 
 bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
   position = std::max(position, Milliseconds{0});
-  if (seekTarget_) {
+  // Made paused, from a pause that has taken effect, and played on by onPrerolled once it has
+  // arrived. Sought while playing, the pipeline would go back to playing by itself, on a thread of
+  // its own; a pause for buffering that meets it there keeps the running time of before the seek,
+  // and the sink then hurries through that much of the sound to catch up: heard as a skip, shown
+  // as a position ahead of the time played. A pause that waits for the sink to take a block of
+  // sound is reported like a seek's arrival; the seek follows it then.
+  const bool pausing = !seekTarget_ && pipeline_ != nullptr &&
+                       gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_ASYNC;
+  if (seekTarget_ || pausing) {
     queuedSeek_ = Seek{position, rate};
     seekTarget_ = position;
     appliedRate_ = rate;
@@ -614,6 +631,7 @@ bool GstMediaEngine::seekTo(Milliseconds position, double rate) {
     std::snprintf(line, sizeof line, "media engine: the stream refused a seek to %lld ms at rate %.2f",
                   static_cast<long long>(position.count()), rate);
     platform::printDiagnostic(line);
+    if (wantPlaying_ && !buffering_) setState(GST_STATE_PLAYING);  // on from where it was
   }
   return done;
 }
@@ -623,7 +641,7 @@ void GstMediaEngine::startPlaying() {
     seekTo(Milliseconds{0}, rate_);
   else if (rate_ != appliedRate_)
     seekTo(position(), rate_);
-  if (!buffering_) setState(GST_STATE_PLAYING);
+  if (!buffering_ && !seekTarget_) setState(GST_STATE_PLAYING);
 }
 
 void GstMediaEngine::play(double rate) {
@@ -660,11 +678,11 @@ Milliseconds GstMediaEngine::position() const {
   // Stopped: at the beginning, though a seek made before the stop may still be on its way.
   if (rewindPending_) return Milliseconds{0};
   if (seekTarget_) return *seekTarget_;
+  if (pipeline_ == nullptr) return Milliseconds{0};
   gint64 nanoseconds = 0;
-  if (pipeline_ == nullptr || !gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &nanoseconds) ||
-      nanoseconds < 0)
-    return Milliseconds{0};
-  return Milliseconds{nanoseconds / GST_MSECOND};
+  if (gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &nanoseconds) && nanoseconds >= 0)
+    lastPosition_ = Milliseconds{nanoseconds / GST_MSECOND};
+  return lastPosition_;
 }
 
 }  // namespace
