@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -23,6 +22,7 @@
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
+#include "sonavel/test_support/run_on.hpp"
 
 namespace sonavel::desktop {
 namespace {
@@ -136,10 +136,7 @@ class GstConnectionProbe : public testing::Test {
 
   template <class Work>
   auto onUi(Work work) -> decltype(work()) {
-    std::packaged_task<decltype(work())()> task(std::move(work));
-    auto result = task.get_future();
-    ui_.post([&task] { task(); });
-    return result.get();
+    return ::sonavel::test_support::runOn(ui_, std::move(work));
   }
 
   // Opens the listener's address and waits until the stream's connection has been closed and the

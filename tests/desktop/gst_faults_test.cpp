@@ -23,7 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -42,6 +41,7 @@
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
+#include "sonavel/test_support/run_on.hpp"
 #include "sonavel/test_support/wait.hpp"
 
 extern char** environ;
@@ -321,10 +321,7 @@ class GstFaults : public testing::Test {
 
   template <class Work>
   auto onUi(Work work) -> decltype(work()) {
-    std::packaged_task<decltype(work())()> task(std::move(work));
-    auto result = task.get_future();
-    ui_.post([&task] { task(); });
-    return result.get();
+    return ::sonavel::test_support::runOn(ui_, std::move(work));
   }
 
   // A new engine that trusts the demo server's CA, with a recorder of its own; returns its index.

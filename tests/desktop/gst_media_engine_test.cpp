@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iomanip>
 #include <optional>
 #include <regex>
@@ -33,6 +32,7 @@
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
+#include "sonavel/test_support/run_on.hpp"
 #include "sonavel/test_support/wait.hpp"
 
 extern char** environ;
@@ -100,10 +100,7 @@ class GstMediaEngine : public testing::Test {
   // Runs `work` on the UI thread and returns its result.
   template <class Work>
   auto onUi(Work work) -> decltype(work()) {
-    std::packaged_task<decltype(work())()> task(std::move(work));
-    auto result = task.get_future();
-    ui_.post([&task] { task(); });
-    return result.get();
+    return ::sonavel::test_support::runOn(ui_, std::move(work));
   }
 
   // A new engine, with the reports of any earlier one forgotten.
