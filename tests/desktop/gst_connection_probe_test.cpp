@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -177,9 +178,12 @@ TEST_F(GstConnectionProbe, DestroyedWhileItsProbeWaitsTheEngineGoesAtOnceAndNoth
   openAndWaitForTheProbe();
   EXPECT_EQ(recorder_.count(Reported::Kind::Failed), 0) << "the failure waits for the probe";
 
+  // Going takes about 2 ms; an engine that waited for its probe would take the probe's own 3 s
+  // bound, so the bound here lies far from both.
   const auto destroying = Clock::now();
   onUi([this] { engine_.reset(); });
   const auto destroyed = Clock::now();
+  std::printf("the engine went after %.3f s\n", seconds(destroyed - destroying));
   EXPECT_LT(destroyed - destroying, 2s) << "the engine waited " << seconds(destroyed - destroying)
                                         << " s for its connection probe to give up";
 

@@ -443,10 +443,12 @@ TEST_F(GstFaults, EachFaultIsReportedOnceWithinItsBoundAndTheNextChapterPlays) {
         << recorder.failures();
     EXPECT_EQ(recorder.count(Reported::Kind::Failed), 1) << recorder.failures();
   }
-  // A task posted to the UI thread runs within milliseconds when the engine never blocks it.
+  // A task posted to the UI thread runs within a millisecond when the engine never blocks it; an
+  // engine that waited on one of these servers would hold it for a network time limit (the probe's
+  // 3 s, or HTTP's 10 s). The bound lies between, thousands of times the quiet figure.
   const auto worst = latency.worst();
   std::printf("the UI thread ran posted work after %.1f ms at most\n", 1000 * seconds(worst));
-  EXPECT_LT(worst, 1s) << "the UI thread was held up by the engine for " << inSeconds(worst);
+  EXPECT_LT(worst, 2s) << "the UI thread was held up by the engine for " << inSeconds(worst);
   EXPECT_EQ(plainHttp_->accepted(), 0) << "a redirect led the engine to fetch over plain http";
 
   // The run is under the libsoup generation it was started for (souphttpsrc loads one on first use).

@@ -857,8 +857,10 @@ TEST_F(QtPresenterTest, ALongFadeRepaintsRarelyAndAFinishedOneNotAtAll) {
   pumpFor(300ms);
   EXPECT_EQ(paints.count, 0) << "repainted with nothing changing";
 
-  slides.enter->Begin();
+  // Timed from before the fade begins, so that however late this thread runs, the fade can only
+  // have had less time than `faded` counts: the bound below holds on a busy machine too.
   const auto began = std::chrono::steady_clock::now();
+  slides.enter->Begin();
   pumpFor(1000ms);
   ASSERT_TRUE(pumpUntil([&] { return paints.count >= 1; }, 10'000ms)) << "the fade made no step";
   const double faded = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
