@@ -179,8 +179,8 @@ TEST_F(DesktopServicesScreenSaverTest, NoScreenSaverOrNoBusIsARefusal) {
 // ---- xdg-open and xdg-email
 
 // A folder put first on PATH, holding fake xdg-open and xdg-email that write their arguments
-// (NUL-separated, so that blanks and line breaks survive) to "<name>.argv" and end with the status
-// written in "<name>.status".
+// (NUL-separated, so that blanks and line breaks survive) to "<name>.argv", write what "<name>.noise"
+// holds on both their outputs, and end with the status written in "<name>.status".
 class DesktopServicesLauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -194,6 +194,7 @@ class DesktopServicesLauncherTest : public ::testing::Test {
                                 "record=\"%1\"\n"
                                 ": > \"$record.argv\"\n"
                                 "for argument in \"$@\"; do printf '%s\\0' \"$argument\" >> \"$record.argv\"; done\n"
+                                "cat \"$record.noise\" 2>/dev/null; cat \"$record.noise\" >&2 2>/dev/null\n"
                                 "exit \"$(cat \"$record.status\" 2>/dev/null || echo 0)\"\n")
                      .arg(record(QString::fromLatin1(name)))
                      .toUtf8());
@@ -326,15 +327,12 @@ TEST_F(DesktopServicesLauncherTest, XdgEmailFailuresFailTheAction) {
 
   // Without a mail program xdg-email tries one program after another and says so on both its outputs:
   // none of that reaches ours, and the failure says what happened.
-  QFile noisy(bin(QStringLiteral("xdg-email")));
-  ASSERT_TRUE(noisy.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  noisy.write(
-      "#!/bin/sh\n"
-      "for tried in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do\n"
-      "  echo \"/usr/bin/xdg-open: 882: browser$tried: not found\" >&2; echo \"tried $tried\"\n"
-      "done\n"
-      "exit 3\n");
-  noisy.close();
+  QFile noise(record(QStringLiteral("xdg-email")) + QStringLiteral(".noise"));
+  ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+  for (int tried = 1; tried <= 15; ++tried)
+    noise.write(QStringLiteral("/usr/bin/xdg-open: 882: browser%1: not found\n").arg(tried).toUtf8());
+  noise.close();
+  exitWith("xdg-email", 3);
   ::testing::internal::CaptureStderr();
   const p::IAsyncAction failed = email.compose(draft);
   ASSERT_TRUE(finish(failed));
