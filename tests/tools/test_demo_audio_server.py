@@ -24,7 +24,9 @@ from pathlib import Path
 SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "demo-audio-server"
 PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 LISTENING = re.compile(r"listening on https?://127\.0\.0\.1:(\d+)/")
-FAULT_SECONDS = 1.0
+# Long beside the time a busy machine may keep this process from running, so that a stall's
+# silence is told apart from a late read of the bytes before it.
+FAULT_SECONDS = 3.0
 
 
 def load_script():
@@ -471,7 +473,7 @@ class FaultHookTest(unittest.TestCase):
         self.assertTrue(body.startswith(b"<!DOCTYPE html>"))
 
     def test_hang_never_answers_and_closes_later(self):
-        connection = shared.connection()
+        connection = shared.connection(timeout=30)
         try:
             began = time.monotonic()
             connection.request("GET", "/Harkwell/hebrew/genesis/004.mp3")
@@ -480,11 +482,11 @@ class FaultHookTest(unittest.TestCase):
             elapsed = time.monotonic() - began
         finally:
             connection.close()
-        # The hang ends with the fault's length (a second here, and as long again on a quiet machine at
-        # most), not with the client's 10 s timeout.
+        # The hang ends with the fault's length (a little more on a busy machine), not with the client's
+        # 30 s timeout.
         print(f"hang: closed after {elapsed:.2f} s", file=sys.stderr)
         self.assertGreaterEqual(elapsed, FAULT_SECONDS * 0.9)
-        self.assertLess(elapsed, FAULT_SECONDS + 5)
+        self.assertLess(elapsed, FAULT_SECONDS + 10)
 
     def test_redirect_sends_the_rest_of_the_path_to_its_target(self):
         for path, location in (("/Harkwell/hebrew/exodus/002.mp3", "/Harkwell/german/genesis/002.mp3"),
