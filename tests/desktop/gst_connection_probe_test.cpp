@@ -24,6 +24,7 @@
 #include "sonavel/platform/media.hpp"
 #include "sonavel/platform/uri.hpp"
 #include "sonavel/test_support/run_on.hpp"
+#include "sonavel/test_support/wait.hpp"
 
 namespace sonavel::desktop {
 namespace {
@@ -150,11 +151,10 @@ class GstConnectionProbe : public testing::Test {
       engine_->setListener(&recorder_);
       engine_->open(platform::Uri(listener_.url()));
     });
-    const auto deadline = Clock::now() + 10s;
-    while (!(listener_.closedFirst() && listenDrops() > dropsBefore) && Clock::now() < deadline)
-      std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(listener_.closedFirst()) << "the engine never connected";
-    ASSERT_GT(listenDrops(), dropsBefore) << "no second connection attempt reached the full queue";
+    ASSERT_TRUE(test_support::eventually([&] { return listener_.closedFirst() && listenDrops() > dropsBefore; }, 10s,
+                                         "the stream's connection to close and a second attempt to fill the queue"))
+        << (listener_.closedFirst() ? "no second connection attempt reached the full queue"
+                                    : "the engine never connected");
   }
 
   JammedListener listener_;
