@@ -60,7 +60,7 @@ p::Backends desktopBackends(d::QtDispatcher& dispatcher, const d::GstEngineOptio
       .window = window,
       .dialogs = std::make_shared<d::QtDialogPresenter>(*window),
       .view = std::make_shared<d::QtViewBackend>(window->window()),
-      .displayRequest = std::make_shared<d::ScreenSaverDisplayRequest>(),
+      .displayRequest = std::make_shared<d::ScreenSaverDisplayRequest>(d::ScreenSaverOptions{.bus = sessionBus}),
       .launcher = std::make_shared<d::XdgLauncher>(),
       .email = std::make_shared<d::XdgEmail>(),
       .transportControls = d::MprisService::start(p::SystemMediaTransportControls::GetForCurrentView(),

@@ -108,7 +108,7 @@ class DesktopServicesScreenSaverTest : public ::testing::Test {
 
   d::ScreenSaverOptions options() const {
     d::ScreenSaverOptions chosen;
-    chosen.busAddress = bus->address();
+    chosen.bus = {bus->address(), {}};
     return chosen;
   }
 
@@ -163,11 +163,13 @@ TEST_F(DesktopServicesScreenSaverTest, NoScreenSaverOrNoBusIsARefusal) {
     const char* what;
     std::string address;
   };
-  const Case cases[] = {{"no screen-saver service", bus->address()}, {"no session bus", bus->absentAddress()}};
+  const Case cases[] = {{"no screen-saver service", bus->address()},
+                        {"a session bus that is not there", bus->absentAddress()},
+                        {"no session bus at all", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     d::ScreenSaverOptions chosen;
-    chosen.busAddress = c.address;
+    chosen.bus = {c.address, c.address.empty() ? "none for this test" : ""};
     auto backend = std::make_shared<d::ScreenSaverDisplayRequest>(chosen);
     EXPECT_FALSE(backend->requestActive());
     p::ScopedBackends installed{withDisplayRequest(backend)};

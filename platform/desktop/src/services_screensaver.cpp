@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "sonavel/desktop/services_desktop.hpp"
-#include "sonavel/desktop/session_bus.hpp"
 
 namespace sonavel::desktop {
 
@@ -31,7 +30,7 @@ struct ScreenSaverDisplayRequest::Impl {
   // the connection stays unconnected (the media controls already said so once).
   QDBusConnection& bus() {
     if (!connection) {
-      const QString address = QString::fromStdString(findSessionBus(options.busAddress).address);
+      const QString address = QString::fromStdString(options.bus.address);
       connection = address.isEmpty() ? QDBusConnection(connectionName)  // never connected
                                      : QDBusConnection::connectToBus(address, connectionName);
     }

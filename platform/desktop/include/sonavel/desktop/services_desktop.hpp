@@ -7,13 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "sonavel/desktop/session_bus.hpp"
 #include "sonavel/platform/services.hpp"
 
 namespace sonavel::desktop {
 
 struct ScreenSaverOptions {
-  // The bus to use, as a D-Bus address. Empty: the user's session bus.
-  std::string busAddress;
+  // The bus to join (the program's: decideSessionBus()), or none: every request is then refused.
+  SessionBusAddress bus{{}, "no session bus was named"};
   // How long a call may take before it counts as a refusal, in milliseconds.
   int timeoutMs = 3000;
 };
