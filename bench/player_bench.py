@@ -38,12 +38,14 @@ import ctypes
 import math
 import os
 import shutil
+import ssl
 import statistics
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import urllib.request
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests/support"))
@@ -230,8 +232,9 @@ class Bench:
         wait_for(lambda: self.log().count("listening on") > listening, 30, "the demo server")
 
     def fetch(self, path):
-        subprocess.run(["curl", "-s", "-o", "/dev/null", "--cacert", self.ca, f"https://localhost:81{path}"],
-                       check=True)
+        context = ssl.create_default_context(cafile=self.ca)
+        with urllib.request.urlopen(f"https://localhost:81{path}", context=context, timeout=60) as answer:
+            answer.read()
 
     def start_display(self, name):
         """An Xvfb of its own for `name`; its display."""
@@ -358,6 +361,9 @@ class Bench:
         for name, _, _ in REFERENCES:
             bus_names[name] = self.reference_bus_name(name)
         for name in processes:
+            if math.isnan(figures[name]["cpu"]):  # it did not play, so there is nothing to press
+                figures[name].update(press=float("nan"), old_again=0)
+                continue
             old = self.request_after(began[name], own[name])[1]
             pressed = time.monotonic()
             self.press_next(bus_names[name])
