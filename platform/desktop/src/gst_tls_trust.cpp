@@ -1,10 +1,11 @@
 // The GIO certificate database of the media engine's pipelines (see gst_tls_trust.hpp).
 #include "gst_tls_trust.hpp"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "gobject_ptr.hpp"
 
 namespace sonavel::desktop {
 
@@ -46,7 +47,7 @@ GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate
                                          GSocketConnectable* identity, GTlsInteraction* interaction,
                                          GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
   auto* self = reinterpret_cast<CombinedTlsDatabase*>(database);
-  const std::unique_ptr<GSocketConnectable, decltype(&g_object_unref)> name(withoutRootDot(identity), g_object_unref);
+  const GObjectPtr<GSocketConnectable> name(withoutRootDot(identity));
   if (name) identity = name.get();
   GError* systemError = nullptr;
   const GTlsCertificateFlags systemVerdict =
