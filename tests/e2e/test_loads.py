@@ -82,12 +82,16 @@ class LoadTest(session.PlayerSession):
         self.wait_for(lambda: "Matthäus 1" in self.read(titles), 10, "the title to be followed")
         before = len(self.requested())
 
-        # Two next presses half a second apart: the second comes while the first chapter waits to load.
+        # Two next presses half a second apart: the second comes while the first chapter waits to load
+        # (the page waits 1 s; a press takes some 50 ms on a quiet machine).
+        pressed = time.monotonic()
         self.assertIsNotNone(self.playerctl("next"))
         time.sleep(0.5)
         self.assertIsNotNone(self.playerctl("next"))
+        took = time.monotonic() - pressed
         self.assertNotIn("/Harkwell/german/matthew/002.mp3", self.requested()[before:],
-                         "the second press came after the first chapter's load; the run shows nothing")
+                         f"the second press came after the first chapter's load ({took:.2f} s after the first); "
+                         "the run shows nothing")
         self.wait_for(lambda: "/Harkwell/german/matthew/003.mp3" in self.requested()[before:], 20,
                       "chapter 3's request")
         self.wait_for(lambda: "Matthäus 3" in self.read(titles), 10, "chapter 3's title")
@@ -104,10 +108,13 @@ class LoadTest(session.PlayerSession):
         self.first_start()
         before = len(self.requested())
         # The pause comes while the page waits to set the next chapter's address.
+        pressed = time.monotonic()
         self.assertIsNotNone(self.playerctl("next"))
         self.assertIsNotNone(self.playerctl("pause"))
+        took = time.monotonic() - pressed
         self.assertNotIn("/Harkwell/german/matthew/002.mp3", self.requested()[before:],
-                         "the pause came after the next chapter's load; the run shows nothing")
+                         f"the pause came after the next chapter's load ({took:.2f} s after the press); "
+                         "the run shows nothing")
         self.wait_for(lambda: "/Harkwell/german/matthew/002.mp3" in self.requested()[before:], 20,
                       "chapter 2's request")
         # Loaded once the media controls know its length.
