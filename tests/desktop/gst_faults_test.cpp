@@ -63,7 +63,8 @@ using Clock = std::chrono::steady_clock;
 // 10 to 15 s of waiting and as little again.
 constexpr auto kDefinitive = 5s;
 constexpr auto kStopsSending = 20s;
-// How long the good chapter after a fault may take to play, however busy the machine.
+// How long the good chapter after a fault may take to play, and a fault whose time these tests do
+// not bound may take to be reported, however busy the machine.
 constexpr auto kPatience = 20s;
 
 constexpr const char* kGoodChapter = "/Harkwell/englishkj/john/003.mp3";
@@ -475,86 +476,84 @@ TEST_F(GstFaults, ARedirectWithinHttpsIsFollowedAndPlays) {
   EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
 }
 
-// A refused certificate is reported with each reason that holds and with no other. "Given" is the
-// authority of the CA file the engine trusts; "unknown", one that neither it nor the system trusts.
-TEST_F(GstFaults, ARefusedCertificateIsReportedWithTheReasonsThatHoldAndNoOther) {
+// A failed answer is said as what it is, with each reason that holds and none that does not: a
+// refused certificate with each of its faults, plain HTTP on the HTTPS port as not speaking TLS
+// rather than as no answer, and a web page as not audio rather than as a missing plug-in. "Given"
+// is the authority of the CA file the engine trusts; "unknown", one that neither it nor the system
+// trusts.
+TEST_F(GstFaults, AFailedAnswerIsSaidWithTheReasonsThatHoldAndNoOther) {
+  constexpr const char* kNotTrusted = "certificate is not trusted";
   constexpr const char* kUnknownAuthority = "not signed by a trusted certificate authority";
   constexpr const char* kOtherHost = "issued for another host";
   constexpr const char* kExpired = "it has expired";
   constexpr const char* kNotYet = "not valid yet";
   struct Case {
     const char* what;
-    bool givenAuthority;
-    const char* faults;  // the demo server's --certificate, or none
-    std::vector<const char*> reasons;
+    std::vector<std::string> options;  // the demo server's
+    bool givenAuthority;               // the server's certificate is by the given authority
+    std::vector<const char*> said;     // each in the failure's message
+    std::vector<const char*> unsaid;   // none in it
   };
   const Case cases[] = {
-      {"expired, by the given authority", true, "expired", {kExpired}},
-      {"not yet valid, by the given authority", true, "not-yet-valid", {kNotYet}},
-      {"for another host, by the given authority", true, "wrong-host", {kOtherHost}},
-      {"expired and for another host, by the given authority", true, "expired,wrong-host", {kExpired, kOtherHost}},
-      {"not yet valid and for another host, by the given authority",
+      {"a certificate expired, by the given authority",
+       {"--certificate", "expired"},
        true,
-       "not-yet-valid,wrong-host",
-       {kNotYet, kOtherHost}},
-      {"by an unknown authority", false, nullptr, {kUnknownAuthority}},
-      {"expired, by an unknown authority", false, "expired", {kUnknownAuthority, kExpired}},
-      {"for another host, by an unknown authority", false, "wrong-host", {kUnknownAuthority, kOtherHost}},
+       {kNotTrusted, kExpired},
+       {kUnknownAuthority, kOtherHost, kNotYet}},
+      {"a certificate not yet valid, by the given authority",
+       {"--certificate", "not-yet-valid"},
+       true,
+       {kNotTrusted, kNotYet},
+       {kUnknownAuthority, kOtherHost, kExpired}},
+      {"a certificate for another host, by the given authority",
+       {"--certificate", "wrong-host"},
+       true,
+       {kNotTrusted, kOtherHost},
+       {kUnknownAuthority, kExpired, kNotYet}},
+      {"a certificate expired and for another host, by the given authority",
+       {"--certificate", "expired,wrong-host"},
+       true,
+       {kNotTrusted, kExpired, kOtherHost},
+       {kUnknownAuthority, kNotYet}},
+      {"a certificate not yet valid and for another host, by the given authority",
+       {"--certificate", "not-yet-valid,wrong-host"},
+       true,
+       {kNotTrusted, kNotYet, kOtherHost},
+       {kUnknownAuthority, kExpired}},
+      {"a certificate by an unknown authority",
+       {},
+       false,
+       {kNotTrusted, kUnknownAuthority},
+       {kOtherHost, kExpired, kNotYet}},
+      {"a certificate expired, by an unknown authority",
+       {"--certificate", "expired"},
+       false,
+       {kNotTrusted, kUnknownAuthority, kExpired},
+       {kOtherHost, kNotYet}},
+      {"a certificate for another host, by an unknown authority",
+       {"--certificate", "wrong-host"},
+       false,
+       {kNotTrusted, kUnknownAuthority, kOtherHost},
+       {kExpired, kNotYet}},
+      {"plain HTTP on the HTTPS port", {"--plain-http"}, false, {"did not speak TLS"}, {"no answer"}},
+      {"a web page", {"--fault", "/Harkwell/=html"}, true, {"not audio", "HTML page"}, {"plug-in"}},
   };
   std::vector<std::unique_ptr<DemoServer>> servers;
   std::vector<std::size_t> index;
   for (const Case& c : cases) {
     std::string problem;
-    std::vector<std::string> options;
-    if (c.faults != nullptr) options = {"--certificate", c.faults};
-    servers.push_back(DemoServer::start(options, problem, c.givenAuthority ? server_.get() : nullptr));
+    servers.push_back(DemoServer::start(c.options, problem, c.givenAuthority ? server_.get() : nullptr));
     ASSERT_TRUE(servers.back()) << c.what << ": " << problem;
     index.push_back(makeEngine());
     onUi([&] { engine(index.back()).open(platform::Uri(servers.back()->url(kGoodChapter))); });
   }
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].what);
-    const auto failed = recorders_[index[i]]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
-    ASSERT_TRUE(failed) << "the refusal was not reported";
-    const std::string& message = failed->message;
-    EXPECT_NE(message.find("certificate is not trusted"), std::string::npos) << message;
-    for (const char* reason : {kUnknownAuthority, kOtherHost, kExpired, kNotYet}) {
-      const bool holds = std::find(cases[i].reasons.begin(), cases[i].reasons.end(), reason) != cases[i].reasons.end();
-      EXPECT_EQ(message.find(reason) != std::string::npos, holds) << "\"" << reason << "\" in: " << message;
-    }
-  }
-}
-
-// A server that does not speak TLS on its port, and an answer that is a web page, are said as what
-// they are: not a connection without an answer, not a missing plug-in.
-TEST_F(GstFaults, AnswersThatAreNotTlsOrNotAudioAreSaidAsSuch) {
-  std::string problem;
-  const auto plain = DemoServer::start({"--plain-http"}, problem);
-  ASSERT_TRUE(plain) << problem;
-  const auto pages = DemoServer::start({"--fault", "/Harkwell/=html"}, problem, server_.get());
-  ASSERT_TRUE(pages) << problem;
-  struct Case {
-    const char* what;
-    std::string url;
-    std::vector<const char*> reasonParts;
-    std::vector<const char*> wrongParts;
-  };
-  const Case cases[] = {
-      {"plain HTTP on the HTTPS port", plain->url(kGoodChapter), {"did not speak TLS"}, {"no answer"}},
-      {"a web page", pages->url(kGoodChapter), {"not audio", "HTML page"}, {"plug-in"}},
-  };
-  std::vector<std::size_t> index;
-  for (const Case& c : cases) {
-    index.push_back(makeEngine());
-    onUi([&] { engine(index.back()).open(platform::Uri(c.url)); });
-  }
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(cases[i].what);
-    const auto failed = recorders_[index[i]]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+    const auto failed = recorders_[index[i]]->waitFor(Reported::Kind::Failed, kPatience);
     ASSERT_TRUE(failed) << "no failure reported";
-    for (const char* part : cases[i].reasonParts)
+    for (const char* part : cases[i].said)
       EXPECT_NE(failed->message.find(part), std::string::npos) << "\"" << part << "\" not in: " << failed->message;
-    for (const char* part : cases[i].wrongParts)
+    for (const char* part : cases[i].unsaid)
       EXPECT_EQ(failed->message.find(part), std::string::npos) << "\"" << part << "\" in: " << failed->message;
   }
 }
@@ -595,7 +594,7 @@ TEST_F(GstFaults, AMissingDecoderIsNamedAsAMissingPlugIn) {
   ASSERT_TRUE(setAside.any()) << "no MP3 decoder to set aside";
   const std::size_t index = makeEngine();
   onUi([&] { engine(index).open(platform::Uri(server_->url(kGoodChapter))); });
-  const auto failed = recorders_[index]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+  const auto failed = recorders_[index]->waitFor(Reported::Kind::Failed, kPatience);
   ASSERT_TRUE(failed) << "no failure reported";
   EXPECT_NE(failed->message.find("plug-in is missing"), std::string::npos) << failed->message;
   EXPECT_NE(failed->message.find("MP3"), std::string::npos) << failed->message;
@@ -613,9 +612,9 @@ TEST_F(GstFaults, AnAbsoluteHostNameIsTheHostOfItsName) {
     engine(refused).open(platform::Uri("https://localhost.:" + std::to_string(closedPort()) + kGoodChapter));
   });
   Recorder& recorder = *recorders_[playing];
-  EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, Clock::now() + 20s)) << recorder.failures();
+  EXPECT_TRUE(recorder.waitFor(Reported::Kind::Opened, kPatience)) << recorder.failures();
   EXPECT_EQ(recorder.count(Reported::Kind::Failed), 0) << recorder.failures();
-  const auto failed = recorders_[refused]->waitFor(Reported::Kind::Failed, Clock::now() + 20s);
+  const auto failed = recorders_[refused]->waitFor(Reported::Kind::Failed, kPatience);
   ASSERT_TRUE(failed) << "the closed port was not reported";
   EXPECT_NE(failed->message.find("refused the connection"), std::string::npos) << failed->message;
 }

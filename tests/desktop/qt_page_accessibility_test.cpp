@@ -6,75 +6,20 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QComboBox>
 #include <QDialog>
-#include <QPushButton>
 #include <QWidget>
-#include <chrono>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "App.hpp"
-#include "package_files.hpp"
-#include "qt_test_support.hpp"
-#include "sonavel/desktop/qt_dispatcher.hpp"
-#include "sonavel/desktop/qt_presenter.hpp"
-#include "sonavel/fakes/backends.hpp"
-#include "sonavel/platform/backends.hpp"
-#include "sonavel/platform/markup.hpp"
-#include "sonavel/platform/settings.hpp"
+#include "qt_program_support.hpp"
 #include "tirsel/bible_language.hpp"
 
 namespace sonavel::desktop {
 namespace {
 
-namespace p = sonavel::platform;
-using testing::pumpUntil;
-using tirsel::bible_Language;
+using testing::LaunchedPlayer;
 using tirsel::bible_Language_Class;
-
-// The player as the program runs it, with the Qt window, dialogs and view, the stored choice of
-// `edition` (its index in the edition list) and fakes for everything else.
-class RunningPlayer {
- public:
-  explicit RunningPlayer(int edition) {
-    Sonavel::registerPackageFiles();
-    Sonavel::App::isXBox = false;
-    p::Backends backends = fakes::recordingBackends(dispatcher_);
-    backends.window = window_;
-    backends.dialogs = dialogs_;
-    backends.view = std::make_shared<QtViewBackend>(window_->window());
-    installed_.emplace(std::move(backends));
-    auto& values = p::ApplicationData::Current().LocalSettings().Values();
-    values.Insert("currentBibleInUse", std::to_string(edition));
-    values.Insert("currentBook", std::string("40"));
-    values.Insert("currentChapter", std::string("1"));
-    values.Insert("audioSpeed", std::string("5"));
-    values.Insert("loadNextChapter", std::string("No"));
-    Sonavel::App app;
-    app.OnLaunched({});
-  }
-  ~RunningPlayer() {
-    installed_.reset();
-    bible_Language::current_Language.reset();
-    p::Package::Current().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  RunningPlayer(const RunningPlayer&) = delete;
-  RunningPlayer& operator=(const RunningPlayer&) = delete;
-
-  QWidget& window() { return window_->window(); }
-  QDialog* dialog() const { return dialogs_->contentDialogWindow(); }
-
- private:
-  QtDispatcher dispatcher_;
-  std::shared_ptr<QtWindowPresenter> window_ = std::make_shared<QtWindowPresenter>();
-  std::shared_ptr<QtDialogPresenter> dialogs_ = std::make_shared<QtDialogPresenter>(*window_);
-  std::optional<p::ScopedBackends> installed_;
-};
 
 // A control that can take the focus, as the accessibility tree describes it.
 struct Reached {
@@ -145,11 +90,8 @@ TEST(PageAccessibility, EveryFocusableControlIsNamedInTheEditionsLanguage) {
   for (const Edition edition : {Edition{21, "German"}, Edition{44, "Arabic"}}) {
     SCOPED_TRACE(edition.key);
     const bible_Language_Class record(edition.key);
-    RunningPlayer player(edition.index);
-    ASSERT_TRUE(pumpUntil([&] {
-      const auto lists = player.window().findChildren<QComboBox*>();
-      return lists.size() == 3 && lists[0]->count() == 54;
-    })) << "waited for the page's lists to be filled";
+    LaunchedPlayer player(edition.index);
+    ASSERT_TRUE(player.waitForLists()) << "waited for the page's lists to be filled";
 
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&player.window());
     EXPECT_EQ(window->role(), QAccessible::Window) << "a screen reader announces a window by its title";
@@ -165,13 +107,7 @@ TEST(PageAccessibility, EveryFocusableControlIsNamedInTheEditionsLanguage) {
     }
 
     // The settings dialog, opened as a user opens it: with the button that shows a gear.
-    QPushButton* settings = nullptr;
-    for (auto* button : player.window().findChildren<QPushButton*>())
-      if (button->text() == QStringLiteral("⚙")) settings = button;
-    ASSERT_NE(settings, nullptr);
-    settings->click();
-    ASSERT_TRUE(pumpUntil([&] { return player.dialog() != nullptr && player.dialog()->isVisible(); }))
-        << "waited for the settings dialog";
+    ASSERT_NO_FATAL_FAILURE(player.openSettings());
     const auto dialog = focusableIn(*player.dialog());
     expectNamed(dialog);
     const auto dialogNames = namesOf(dialog);

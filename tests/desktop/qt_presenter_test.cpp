@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,6 +170,19 @@ class QtPresenterTest : public ::testing::Test {
     EXPECT_NE(found, nullptr) << "no widget of the expected type for a " << element.typeName();
     return found;
   }
+
+  // The colour the picture shows at `probe` in the 800 x 600 window when stretched so.
+  struct StretchCase {
+    p::Stretch stretch;
+    QPoint probe;
+    std::optional<QColor> expected;  // none: not one of the picture's colours
+  };
+
+  // Shows the picture at `address` over the whole window and checks each case under each stretch.
+  // A colour is seen when each of its channels is within `tolerance` of the one drawn; with 0 it
+  // must be the very colour.
+  void expectStretchShows(const char* address, std::span<const StretchCase> cases, std::span<const QColor> colours,
+                          int tolerance);
 
   QtWindowPresenter presenter;
 };
@@ -712,8 +726,36 @@ TEST_F(QtPresenterTest, PicturesLoadFromThePackageAndBadOnesDrawNothing) {
   }
 }
 
+void QtPresenterTest::expectStretchShows(const char* address, std::span<const StretchCase> cases,
+                                         std::span<const QColor> colours, int tolerance) {
+  const auto seenAs = [tolerance](const QColor& seen, const QColor& colour) {
+    if (tolerance == 0) return seen == colour;
+    return std::abs(seen.red() - colour.red()) <= tolerance && std::abs(seen.green() - colour.green()) <= tolerance &&
+           std::abs(seen.blue() - colour.blue()) <= tolerance;
+  };
+  SlideshowPage slides(300ms, 300ms);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri(address)));
+  show(slides.page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stretch));
+    SCOPED_TRACE(c.probe.x());
+    slides.image->Stretch(c.stretch);
+    pumpFor(5ms);
+    const QImage shot = presenter.window().grab().toImage();
+    const QColor seen = shot.pixelColor(c.probe * shot.devicePixelRatio());
+    if (c.expected) {
+      EXPECT_TRUE(seenAs(seen, *c.expected))
+          << "saw " << seen.name().toStdString() << ", not " << c.expected->name().toStdString();
+    } else {
+      for (const QColor& colour : colours)
+        EXPECT_FALSE(seenAs(seen, colour)) << "saw " << seen.name().toStdString() << ", one of the picture's colours";
+    }
+  }
+}
+
 TEST_F(QtPresenterTest, PicturesStretchAsTheirModeSays) {
   // A wide picture (4:1), left half red, right half blue, in an 800 x 600 window.
+  const QColor halves[] = {Qt::red, Qt::blue};
   QImage wide(400, 100, QImage::Format_RGB32);
   wide.fill(Qt::blue);
   for (int y = 0; y < 100; ++y) {
@@ -724,12 +766,7 @@ TEST_F(QtPresenterTest, PicturesStretchAsTheirModeSays) {
   buffer.open(QIODevice::WriteOnly);
   wide.save(&buffer, "PNG");
   p::Package::Current().addResource("images/wide.png", bytes.toStdString());
-  struct Case {
-    p::Stretch stretch;
-    QPoint probe;
-    std::optional<QColor> expected;  // none: not the picture's colours
-  };
-  const Case cases[] = {
+  const StretchCase cases[] = {
       {p::Stretch::Fill, {5, 5}, QColor(Qt::red)},  // fills the whole window
       {p::Stretch::Fill, {795, 595}, QColor(Qt::blue)},
       {p::Stretch::Uniform, {200, 300 - 60}, QColor(Qt::red)},  // 800 x 200 band in the middle
@@ -741,23 +778,8 @@ TEST_F(QtPresenterTest, PicturesStretchAsTheirModeSays) {
       {p::Stretch::None, {400 + 150, 300}, QColor(Qt::blue)},
       {p::Stretch::None, {100, 300}, std::nullopt},
   };
-  SlideshowPage slides(300ms, 300ms);
-  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/wide.png")));
-  show(slides.page);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.stretch));
-    SCOPED_TRACE(c.probe.x());
-    slides.image->Stretch(c.stretch);
-    pumpFor(5ms);
-    const QImage shot = presenter.window().grab().toImage();
-    const QColor seen = shot.pixelColor(c.probe * shot.devicePixelRatio());
-    if (c.expected) {
-      EXPECT_EQ(seen, *c.expected) << seen.name().toStdString();
-    } else {
-      EXPECT_NE(seen, QColor(Qt::red));
-      EXPECT_NE(seen, QColor(Qt::blue));
-    }
-  }
+  // Drawn from a PNG file: exactly its colours.
+  expectStretchShows("ms-appx:///images/wide.png", cases, halves, 0);
 }
 
 TEST_F(QtPresenterTest, LargeJpegPicturesShowThePartTheirModeSays) {
@@ -775,12 +797,7 @@ TEST_F(QtPresenterTest, LargeJpegPicturesShowThePartTheirModeSays) {
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(wide.save(&buffer, "JPEG", 95));
   p::Package::Current().addResource("images/wide.jpg", bytes.toStdString());
-  struct Case {
-    p::Stretch stretch;
-    QPoint probe;
-    std::optional<QColor> expected;  // none: not one of the picture's colours
-  };
-  const Case cases[] = {
+  const StretchCase cases[] = {
       {p::Stretch::Fill, {100, 5}, QColor(Qt::red)},  // each band 200 wide, all of the window high
       {p::Stretch::Fill, {700, 595}, QColor(Qt::yellow)},
       {p::Stretch::Uniform, {100, 300}, QColor(Qt::red)},  // an 800 x 200 band in the middle
@@ -792,26 +809,8 @@ TEST_F(QtPresenterTest, LargeJpegPicturesShowThePartTheirModeSays) {
       {p::Stretch::UniformToFill, {420, 300}, QColor(Qt::blue)},
       {p::Stretch::UniformToFill, {795, 595}, QColor(Qt::blue)},
   };
-  const auto near = [](const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
-           std::abs(a.blue() - b.blue()) <= 24;
-  };
-  SlideshowPage slides(300ms, 300ms);
-  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/wide.jpg")));
-  show(slides.page);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.stretch));
-    SCOPED_TRACE(c.probe.x());
-    slides.image->Stretch(c.stretch);
-    pumpFor(5ms);
-    const QImage shot = presenter.window().grab().toImage();
-    const QColor seen = shot.pixelColor(c.probe * shot.devicePixelRatio());
-    if (c.expected) {
-      EXPECT_TRUE(near(seen, *c.expected)) << seen.name().toStdString();
-    } else {
-      for (const QColor& band : bands) EXPECT_FALSE(near(seen, band)) << seen.name().toStdString();
-    }
-  }
+  // Drawn from a JPEG file: its colours shifted a little.
+  expectStretchShows("ms-appx:///images/wide.jpg", cases, bands, 24);
 }
 
 TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {

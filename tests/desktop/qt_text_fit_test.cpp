@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -25,52 +24,30 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "App.hpp"
 #include "editions_table.hpp"
-#include "package_files.hpp"
-#include "qt_test_support.hpp"
+#include "qt_program_support.hpp"
 #include "sonavel/desktop/qt_dispatcher.hpp"
 #include "sonavel/desktop/qt_presenter.hpp"
 #include "sonavel/fakes/backends.hpp"
 #include "sonavel/platform/backends.hpp"
 #include "sonavel/platform/elements.hpp"
 #include "sonavel/platform/services.hpp"
-#include "tirsel/bible_language.hpp"
 
 namespace sonavel::desktop {
 namespace {
 
 namespace p = sonavel::platform;
 using namespace std::chrono_literals;
+using testing::LaunchedPlayer;
+using testing::named;
 using testing::pumpFor;
 using testing::pumpUntil;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
-
-// The element called `name` in the tree under `root`: frames, pages, panels and content controls.
-std::shared_ptr<p::UIElement> named(const std::shared_ptr<p::UIElement>& root, const std::string& name) {
-  if (!root) return nullptr;
-  if (const auto* framework = dynamic_cast<const p::FrameworkElement*>(root.get());
-      framework != nullptr && framework->Name() == name)
-    return root;
-  std::vector<std::shared_ptr<p::UIElement>> children;
-  if (auto* frame = dynamic_cast<p::Frame*>(root.get())) children.push_back(frame->Content());
-  if (auto* page = dynamic_cast<p::Page*>(root.get())) children.push_back(page->Content());
-  if (auto* panel = dynamic_cast<p::Panel*>(root.get()))
-    for (const auto& child : panel->Children()) children.push_back(child);
-  if (auto* control = dynamic_cast<p::ContentControl*>(root.get())) {
-    if (const auto* child = std::get_if<std::shared_ptr<p::UIElement>>(&control->Content())) children.push_back(*child);
-  }
-  for (const auto& child : children) {
-    if (auto found = named(child, name)) return found;
-  }
-  return nullptr;
-}
 
 // The part of `widget` that its window shows: its rectangle cut by every widget around it, in the
 // widget's own coordinates.
@@ -251,25 +228,9 @@ TEST(TextWrap, EveryScriptBreaksBetweenWordsInANarrowColumn) {
   }
 }
 
-// The program as it starts: the application launched on the Qt window, with in-memory settings and
-// a scripted media engine.
+// The program as it starts, with nothing stored.
 class TextFit : public ::testing::Test {
  protected:
-  TextFit() {
-    Sonavel::registerPackageFiles();
-    tirsel::bible_Language::current_Language.reset();
-    p::Backends backends = fakes::recordingBackends(dispatcher);
-    backends.window = window;
-    backends.dialogs = dialogs;
-    backends.view = std::make_shared<QtViewBackend>(window->window());
-    installed.emplace(std::move(backends));
-  }
-  ~TextFit() override {
-    installed.reset();
-    tirsel::bible_Language::current_Language.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   std::shared_ptr<p::UIElement> element(const std::string& name) {
     auto found = named(p::Window::Current().Content(), name);
     EXPECT_TRUE(found) << "the page has no " << name;
@@ -297,39 +258,21 @@ class TextFit : public ::testing::Test {
   }
 
   void resize(QSize size) {
-    window->window().resize(size);
-    ASSERT_TRUE(pumpUntil([&] { return window->window().size() == size; })) << "the window took " << sizeText(size);
+    player.window().resize(size);
+    ASSERT_TRUE(pumpUntil([&] { return player.window().size() == size; })) << "the window took " << sizeText(size);
     pumpFor(20ms);  // the layouts settle
-  }
-
-  // Opens the settings dialog with the page's settings button and returns its window.
-  QDialog* openSettings() {
-    auto* settings = qobject_cast<QPushButton*>(window->widgetFor(*element("settingsButton")));
-    if (settings == nullptr) return nullptr;
-    settings->click();
-    if (!pumpUntil(
-            [&] { return dialogs->contentDialogWindow() != nullptr && dialogs->contentDialogWindow()->isVisible(); }))
-      return nullptr;
-    pumpFor(20ms);  // the layouts settle
-    return dialogs->contentDialogWindow();
   }
 
   void closeSettings(QDialog& box) {
     for (auto* close : box.findChild<QDialogButtonBox*>()->buttons()) close->click();
-    ASSERT_TRUE(pumpUntil([&] { return dialogs->contentDialogWindow() == nullptr; })) << "the settings dialog closed";
+    ASSERT_TRUE(pumpUntil([&] { return player.dialog() == nullptr; })) << "the settings dialog closed";
   }
 
-  QtDispatcher dispatcher;
-  std::shared_ptr<QtWindowPresenter> window = std::make_shared<QtWindowPresenter>();
-  std::shared_ptr<QtDialogPresenter> dialogs = std::make_shared<QtDialogPresenter>(*window);
-  std::optional<p::ScopedBackends> installed;
+  LaunchedPlayer player;
 };
 
 TEST_F(TextFit, EveryTextOfThePageAndTheSettingsDialogIsShownWholeInEveryEdition) {
-  Sonavel::App app;
-  app.OnLaunched({});
-  ASSERT_TRUE(pumpUntil([&] { return p::as<p::ComboBox>(element("languageComboBox"))->Items().Size() == 54; }))
-      << "the page filled its lists";
+  ASSERT_TRUE(player.waitForLists()) << "the page filled its lists";
   pumpFor(400ms);
 
   QDir().mkpath(QStringLiteral("text_fit"));
@@ -341,15 +284,15 @@ TEST_F(TextFit, EveryTextOfThePageAndTheSettingsDialogIsShownWholeInEveryEdition
       ASSERT_NO_FATAL_FAILURE(resize(size));
       const std::string where = key + " at " + sizeText(size);
       const bool smallest = size == QSize(500, 500);
-      if (smallest) window->window().grab().save(QString::fromStdString("text_fit/" + key + "-page.png"));
+      if (smallest) player.window().grab().save(QString::fromStdString("text_fit/" + key + "-page.png"));
       TextCheck page(where + ", the page");
-      page.widgetsOf(window->window());
-      QDialog* box = openSettings();
-      ASSERT_NE(box, nullptr) << where << ": the settings dialog did not open";
+      page.widgetsOf(player.window());
+      ASSERT_NO_FATAL_FAILURE(player.openSettings()) << where << ": the settings dialog did not open";
+      QDialog* box = player.dialog();
       if (smallest) box->grab().save(QString::fromStdString("text_fit/" + key + "-settings.png"));
       TextCheck dialog(where + ", the settings dialog");
       dialog.widgetsOf(*box);
-      dialog.windowInside(*box, window->window());
+      dialog.windowInside(*box, player.window());
       ASSERT_NO_FATAL_FAILURE(closeSettings(*box));
       for (const auto* check : {&page, &dialog})
         faults.insert(faults.end(), check->faults().begin(), check->faults().end());
