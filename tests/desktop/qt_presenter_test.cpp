@@ -1371,5 +1371,63 @@ TEST_F(QtPresenterTest, SamplePageScreenshot) {
   EXPECT_NE(shot.pixelColor(2, 2), presenter.window().palette().color(QPalette::Window));
 }
 
+// ---- JPEG pictures whose decoder steps are whole pixels
+
+TEST_F(QtPresenterTest, JpegPicturesOfWholeEighthsShowThePartTheirModeSays) {
+  // 3200 x 800, each of its eighths a whole number of pixels both ways, so that the decoder gives the
+  // step itself (2400 x 600 for Fill and UniformToFill, 800 x 200 for Uniform in the 800 x 600
+  // window): four bands of red, green, blue and yellow.
+  const QColor bands[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+  QImage wide(3200, 800, QImage::Format_RGB32);
+  for (int band = 0; band < 4; ++band) {
+    for (int y = 0; y < wide.height(); ++y) {
+      for (int x = band * 800; x < (band + 1) * 800; ++x) wide.setPixelColor(x, y, bands[band]);
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(wide.save(&buffer, "JPEG", 95));
+  p::Package::Current().addResource("images/eighths.jpg", bytes.toStdString());
+  struct Case {
+    p::Stretch stretch;
+    QPoint probe;
+    std::optional<QColor> expected;  // none: not one of the picture's colours
+  };
+  const Case cases[] = {
+      {p::Stretch::Fill, {100, 5}, QColor(Qt::red)},  // each band 200 wide, all of the window high
+      {p::Stretch::Fill, {300, 300}, QColor(Qt::green)},
+      {p::Stretch::Fill, {700, 595}, QColor(Qt::yellow)},
+      {p::Stretch::Uniform, {100, 300}, QColor(Qt::red)},  // an 800 x 200 band in the middle
+      {p::Stretch::Uniform, {500, 300}, QColor(Qt::blue)},
+      {p::Stretch::Uniform, {700, 300}, QColor(Qt::yellow)},
+      {p::Stretch::Uniform, {100, 20}, std::nullopt},
+      {p::Stretch::UniformToFill, {5, 5}, QColor(Qt::green)},  // the middle third: green, then blue
+      {p::Stretch::UniformToFill, {380, 300}, QColor(Qt::green)},
+      {p::Stretch::UniformToFill, {420, 300}, QColor(Qt::blue)},
+      {p::Stretch::UniformToFill, {795, 595}, QColor(Qt::blue)},
+  };
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
+           std::abs(a.blue() - b.blue()) <= 24;
+  };
+  SlideshowPage slides(300ms, 300ms);
+  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/eighths.jpg")));
+  show(slides.page);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stretch));
+    SCOPED_TRACE(c.probe.x());
+    slides.image->Stretch(c.stretch);
+    pumpFor(5ms);
+    const QImage shot = presenter.window().grab().toImage();
+    const QColor seen = shot.pixelColor(c.probe * shot.devicePixelRatio());
+    if (c.expected) {
+      EXPECT_TRUE(near(seen, *c.expected)) << seen.name().toStdString();
+    } else {
+      for (const QColor& band : bands) EXPECT_FALSE(near(seen, band)) << seen.name().toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sonavel::desktop

@@ -48,8 +48,27 @@ class ListBox final : public QComboBox {
  public:
   using QComboBox::QComboBox;
 
-  // After a change of the entries' texts.
+  // After a change of the entries' texts or of the box's font. The entries are measured when the box's
+  // size is next asked for, so that a list filled one entry at a time is measured once, not once
+  // for each entry.
   void fitEntries() {
+    fitted_ = false;
+    updateGeometry();
+  }
+
+  QSize sizeHint() const override { return QComboBox::sizeHint() + QSize(0, extra()); }
+  QSize minimumSizeHint() const override { return QComboBox::minimumSizeHint() + QSize(0, extra()); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitEntries();
+  }
+
+ private:
+  // How much taller the line of the tallest entry is than a line of the box's font.
+  int extra() const {
+    if (fitted_) return extra_;
     const QFontMetrics metrics = fontMetrics();
     const QRawFont own = QRawFont::fromFont(font());  // without the fonts that stand in for it
     int tallest = metrics.height();
@@ -59,23 +78,13 @@ class ListBox final : public QComboBox {
       if (std::all_of(text.begin(), text.end(), [&](QChar c) { return own.supportsCharacter(c); })) continue;
       tallest = std::max(tallest, metrics.size(Qt::TextSingleLine, text).height());
     }
-    const int extra = tallest - metrics.height();
-    if (extra == extra_) return;
-    extra_ = extra;
-    updateGeometry();
+    extra_ = tallest - metrics.height();
+    fitted_ = true;
+    return extra_;
   }
 
-  QSize sizeHint() const override { return QComboBox::sizeHint() + QSize(0, extra_); }
-  QSize minimumSizeHint() const override { return QComboBox::minimumSizeHint() + QSize(0, extra_); }
-
- protected:
-  void changeEvent(QEvent* event) override {
-    QComboBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitEntries();
-  }
-
- private:
-  int extra_ = 0;
+  mutable int extra_ = 0;
+  mutable bool fitted_ = true;  // extra_ holds for the entries and the font
 };
 
 class ComboView final : public View {

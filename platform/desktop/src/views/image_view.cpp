@@ -26,7 +26,9 @@ namespace {
 // Draws one picture with a stretch mode and an opacity. The picture is kept encoded and decoded once
 // per size and picture: a JPEG by the decoder at the least of its eighths of the picture's size (1/8,
 // 2/8 ... 8/8) that is not below the drawn size, then the drawn part alone is scaled the rest of the
-// way; the frame of the picture before is released as soon as a new one is set. The view
+// way. Where that eighth is not a whole number of pixels both ways, the decoder would scale the whole
+// picture once more to give it, so it is asked for the drawn size and the part in view instead.
+// The frame of the picture before is released as soon as a new one is set. The view
 // paints every pixel it covers (the window's backdrop, then the frame at the drawn alpha), so a fade
 // step redraws this view alone and nothing beneath it, and only when it changes the drawn alpha level.
 class PictureView final : public QWidget {
@@ -86,7 +88,8 @@ class PictureView final : public QWidget {
   }
 
   // Decoded for the screen's pixels, so that the picture stays sharp on a high-density screen; what
-  // lies outside the view (UniformToFill) is never scaled.
+  // lies outside the view (UniformToFill) is scaled only within the JPEG decoder, when it is asked for
+  // the drawn part.
   void decode() {
     decoded_ = true;
     frameFor_ = size();
@@ -107,20 +110,31 @@ class PictureView final : public QWidget {
     if (mode && natural.isValid()) {
       const QSize scaled = natural.scaled(area, *mode).expandedTo(QSize(1, 1));
       const QSize drawn = scaled.boundedTo(area);
-      if (reader.format() == "jpeg") reader.setScaledSize(decoderStep(natural, scaled));
-      const QImage whole = reader.read();
-      if (!whole.isNull()) {
-        // The middle part that covers the view, in the decoded picture's pixels.
-        QRect part = whole.rect();
-        if (drawn != scaled) {
-          part.setSize(drawn.scaled(whole.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-          part.moveTopLeft(QPoint((whole.width() - part.width()) / 2, (whole.height() - part.height()) / 2));
+      const bool jpeg = reader.format() == "jpeg";
+      const std::optional<QSize> step = jpeg ? decoderStep(natural, scaled) : std::nullopt;
+      if (jpeg && !step) {
+        // The decoder scales the picture once, to its drawn size, and cuts out the part that covers
+        // the view.
+        reader.setScaledSize(scaled);
+        const QRect visible(QPoint((scaled.width() - area.width()) / 2, (scaled.height() - area.height()) / 2), area);
+        reader.setScaledClipRect(visible.intersected(QRect(QPoint(0, 0), scaled)));
+        fitted = reader.read();
+      } else {
+        if (step) reader.setScaledSize(*step);
+        const QImage whole = reader.read();
+        if (!whole.isNull()) {
+          // The middle part that covers the view, in the decoded picture's pixels.
+          QRect part = whole.rect();
+          if (drawn != scaled) {
+            part.setSize(drawn.scaled(whole.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+            part.moveTopLeft(QPoint((whole.width() - part.width()) / 2, (whole.height() - part.height()) / 2));
+          }
+          const QImage shown = sharedPart(whole, part);
+          if (shown.size() != drawn)
+            fitted = shown.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+          else
+            fitted = part == whole.rect() ? whole : shown.copy();  // a part gets pixels of its own
         }
-        const QImage shown = sharedPart(whole, part);
-        if (shown.size() != drawn)
-          fitted = shown.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        else
-          fitted = part == whole.rect() ? whole : shown.copy();  // a part gets pixels of its own
       }
     } else {
       // Its own size, or a format that does not tell its size before decoding.
@@ -139,11 +153,16 @@ class PictureView final : public QWidget {
 
   // The size the JPEG decoder gives when it scales `natural` by the least of its steps (libjpeg's DCT
   // scaling by M/8, M = 1 to 8) that is not below `wanted`: decoding at that size needs the memory of
-  // that size only. `natural` when the picture is drawn larger than it is.
-  static QSize decoderStep(QSize natural, QSize wanted) {
+  // that size only. `natural` when the picture is drawn larger than it is. None when that step is not
+  // a whole number of pixels in both directions: asked for the rounded-up size, Qt's JPEG reader
+  // takes the step from the ratio of the sizes, which is then short of M/8, so it decodes at (M+1)/8
+  // and scales the whole picture down to the size asked.
+  static std::optional<QSize> decoderStep(QSize natural, QSize wanted) {
     for (int eighths = 1; eighths < 8; ++eighths) {
       const QSize step((natural.width() * eighths + 7) / 8, (natural.height() * eighths + 7) / 8);
-      if (step.width() >= wanted.width() && step.height() >= wanted.height()) return step;
+      if (step.width() < wanted.width() || step.height() < wanted.height()) continue;
+      if ((natural.width() * eighths) % 8 != 0 || (natural.height() * eighths) % 8 != 0) return std::nullopt;
+      return step;
     }
     return natural;
   }
