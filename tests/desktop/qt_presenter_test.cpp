@@ -783,22 +783,14 @@ TEST_F(QtPresenterTest, PicturesStretchAsTheirModeSays) {
 }
 
 TEST_F(QtPresenterTest, LargeJpegPicturesShowThePartTheirModeSays) {
-  // Larger than the 800 x 600 window, so that the decoder scales it down first and the part drawn is
-  // scaled the rest of the way: 3000 x 750 in four bands of red, green, blue and yellow.
+  // Larger than the 800 x 600 window, so that the decoder scales it down first: 4:1 pictures in four
+  // bands of red, green, blue and yellow. At 3200 x 800 every eighth the decoder can give is whole
+  // pixels both ways, and the decoder's step is drawn as it is or cut; at 3000 x 750 it is not, and
+  // the picture is decoded at the drawn size.
   const QColor bands[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-  QImage wide(3000, 750, QImage::Format_RGB32);
-  for (int band = 0; band < 4; ++band) {
-    for (int y = 0; y < wide.height(); ++y) {
-      for (int x = band * 750; x < (band + 1) * 750; ++x) wide.setPixelColor(x, y, bands[band]);
-    }
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(wide.save(&buffer, "JPEG", 95));
-  p::Package::Current().addResource("images/wide.jpg", bytes.toStdString());
   const StretchCase cases[] = {
       {p::Stretch::Fill, {100, 5}, QColor(Qt::red)},  // each band 200 wide, all of the window high
+      {p::Stretch::Fill, {300, 300}, QColor(Qt::green)},
       {p::Stretch::Fill, {700, 595}, QColor(Qt::yellow)},
       {p::Stretch::Uniform, {100, 300}, QColor(Qt::red)},  // an 800 x 200 band in the middle
       {p::Stretch::Uniform, {500, 300}, QColor(Qt::blue)},
@@ -809,8 +801,22 @@ TEST_F(QtPresenterTest, LargeJpegPicturesShowThePartTheirModeSays) {
       {p::Stretch::UniformToFill, {420, 300}, QColor(Qt::blue)},
       {p::Stretch::UniformToFill, {795, 595}, QColor(Qt::blue)},
   };
-  // Drawn from a JPEG file: its colours shifted a little.
-  expectStretchShows("ms-appx:///images/wide.jpg", cases, bands, 24);
+  for (const QSize size : {QSize(3000, 750), QSize(3200, 800)}) {
+    SCOPED_TRACE(size.width());
+    QImage wide(size, QImage::Format_RGB32);
+    const int band = size.width() / 4;
+    for (int x = 0; x < wide.width(); ++x) {
+      for (int y = 0; y < wide.height(); ++y) wide.setPixelColor(x, y, bands[x / band]);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(wide.save(&buffer, "JPEG", 95));
+    const std::string name = "images/wide-" + std::to_string(size.width()) + ".jpg";
+    p::Package::Current().addResource(name, bytes.toStdString());
+    // Drawn from a JPEG file: its colours shifted a little.
+    expectStretchShows(("ms-appx:///" + name).c_str(), cases, bands, 24);
+  }
 }
 
 TEST_F(QtPresenterTest, StoryboardsFadeTheNamedElementOverTime) {
@@ -1369,64 +1375,6 @@ TEST_F(QtPresenterTest, SamplePageScreenshot) {
   ASSERT_TRUE(shot.save(file, "PNG")) << file.toStdString();
   // The picture is drawn behind the controls: the corners show the sky, not the window colour.
   EXPECT_NE(shot.pixelColor(2, 2), presenter.window().palette().color(QPalette::Window));
-}
-
-// ---- JPEG pictures whose decoder steps are whole pixels
-
-TEST_F(QtPresenterTest, JpegPicturesOfWholeEighthsShowThePartTheirModeSays) {
-  // 3200 x 800, each of its eighths a whole number of pixels both ways, so that the decoder gives the
-  // step itself (2400 x 600 for Fill and UniformToFill, 800 x 200 for Uniform in the 800 x 600
-  // window): four bands of red, green, blue and yellow.
-  const QColor bands[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-  QImage wide(3200, 800, QImage::Format_RGB32);
-  for (int band = 0; band < 4; ++band) {
-    for (int y = 0; y < wide.height(); ++y) {
-      for (int x = band * 800; x < (band + 1) * 800; ++x) wide.setPixelColor(x, y, bands[band]);
-    }
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(wide.save(&buffer, "JPEG", 95));
-  p::Package::Current().addResource("images/eighths.jpg", bytes.toStdString());
-  struct Case {
-    p::Stretch stretch;
-    QPoint probe;
-    std::optional<QColor> expected;  // none: not one of the picture's colours
-  };
-  const Case cases[] = {
-      {p::Stretch::Fill, {100, 5}, QColor(Qt::red)},  // each band 200 wide, all of the window high
-      {p::Stretch::Fill, {300, 300}, QColor(Qt::green)},
-      {p::Stretch::Fill, {700, 595}, QColor(Qt::yellow)},
-      {p::Stretch::Uniform, {100, 300}, QColor(Qt::red)},  // an 800 x 200 band in the middle
-      {p::Stretch::Uniform, {500, 300}, QColor(Qt::blue)},
-      {p::Stretch::Uniform, {700, 300}, QColor(Qt::yellow)},
-      {p::Stretch::Uniform, {100, 20}, std::nullopt},
-      {p::Stretch::UniformToFill, {5, 5}, QColor(Qt::green)},  // the middle third: green, then blue
-      {p::Stretch::UniformToFill, {380, 300}, QColor(Qt::green)},
-      {p::Stretch::UniformToFill, {420, 300}, QColor(Qt::blue)},
-      {p::Stretch::UniformToFill, {795, 595}, QColor(Qt::blue)},
-  };
-  const auto near = [](const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
-           std::abs(a.blue() - b.blue()) <= 24;
-  };
-  SlideshowPage slides(300ms, 300ms);
-  slides.image->Source(std::make_shared<p::BitmapImage>(p::Uri("ms-appx:///images/eighths.jpg")));
-  show(slides.page);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.stretch));
-    SCOPED_TRACE(c.probe.x());
-    slides.image->Stretch(c.stretch);
-    pumpFor(5ms);
-    const QImage shot = presenter.window().grab().toImage();
-    const QColor seen = shot.pixelColor(c.probe * shot.devicePixelRatio());
-    if (c.expected) {
-      EXPECT_TRUE(near(seen, *c.expected)) << seen.name().toStdString();
-    } else {
-      for (const QColor& band : bands) EXPECT_FALSE(near(seen, band)) << seen.name().toStdString();
-    }
-  }
 }
 
 }  // namespace
