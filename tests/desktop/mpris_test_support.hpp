@@ -2,14 +2,18 @@
 // stop themselves, a way to run helper programs without a shell, and waiting on the Qt event loop.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sonavel::desktop::test {
 
@@ -72,21 +77,46 @@ class PrivateBus final {
                    .toUtf8());
     file.close();
 
-    daemon_.setProgram(QStringLiteral("timeout"));
-    daemon_.setArguments({QStringLiteral("600"), QStringLiteral("dbus-daemon"),
-                          QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                          QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+    // Started as the programs below are (see runProgram).
+    std::vector<std::string> args{
+        "timeout",  "600",         "dbus-daemon",      "--config-file=" + config.toStdString(),
+        "--nofork", "--nopidfile", "--print-address=1"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "no pipe for dbus-daemon";
+      return;
+    }
     // Not this process's stderr: a daemon that outlives a test process killed by a sanitizer would
     // hold the test runner's pipe open, and the runner would wait for it until its time-out.
-    daemon_.setStandardErrorFile(folder_.filePath(QStringLiteral("dbus-daemon.log")));
-    daemon_.start();
-    if (!daemon_.waitForStarted(5000)) {
+    const std::string log = folder_.filePath(QStringLiteral("dbus-daemon.log")).toStdString();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int spawned = posix_spawnp(&daemon_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+      daemon_ = -1;
+      close(out[0]);
       ADD_FAILURE() << "dbus-daemon did not start";
       return;
     }
+    std::string line;
     QDeadlineTimer deadline(10000);
-    while (!daemon_.canReadLine() && !deadline.hasExpired()) daemon_.waitForReadyRead(100);
-    address_ = QString::fromUtf8(daemon_.readLine()).trimmed().toStdString();
+    while (line.find('\n') == std::string::npos && !deadline.hasExpired()) {
+      pollfd ready{out[0], POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      char buffer[512];
+      const ssize_t got = read(out[0], buffer, sizeof buffer);
+      if (got <= 0) break;
+      line.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+    address_ = QString::fromStdString(line.substr(0, line.find('\n'))).trimmed().toStdString();
     if (address_.empty()) {
       ADD_FAILURE() << "dbus-daemon printed no address";
       return;
@@ -103,11 +133,16 @@ class PrivateBus final {
     } else {
       qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
-    if (daemon_.state() == QProcess::NotRunning) return;
-    daemon_.terminate();
-    if (!daemon_.waitForFinished(5000)) {
-      daemon_.kill();
-      daemon_.waitForFinished(5000);
+    if (daemon_ <= 0) return;
+    kill(daemon_, SIGTERM);
+    QDeadlineTimer deadline(5000);
+    while (waitpid(daemon_, nullptr, WNOHANG) == 0) {
+      if (deadline.hasExpired()) {
+        kill(daemon_, SIGKILL);
+        waitpid(daemon_, nullptr, 0);
+        break;
+      }
+      QThread::msleep(10);
     }
   }
 
@@ -125,7 +160,7 @@ class PrivateBus final {
 
  private:
   QTemporaryDir folder_;
-  QProcess daemon_;
+  pid_t daemon_ = -1;
   std::string address_;
   std::optional<QByteArray> previous_;
 };
@@ -139,24 +174,66 @@ struct ProgramRun {
 
 // Runs `program` with `arguments` (no shell), bounded by `timeoutMs`; killed if it runs longer.
 // The bus address in this process's environment is passed on. This thread's events keep moving
-// meanwhile, for a service that answers the program through them.
+// meanwhile, for a service that answers the program through them. Started with posix_spawn, not
+// QProcess: Qt starts a child with a clone that shares this process's memory and this thread's
+// state until exec and calls functions that ThreadSanitizer intercepts there, which corrupts the
+// sanitizer's view of this thread while the service's threads run on.
 inline ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 10000) {
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments(arguments);
-  process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-  process.start();
   ProgramRun run;
-  if (!process.waitForStarted(5000)) return run;
-  if (!spinUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)) {
-    process.kill();
-    process.waitForFinished(5000);
+  std::vector<std::string> args{program.toStdString()};
+  for (const QString& argument : arguments) args.push_back(argument.toStdString());
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int out[2];
+  int err[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return run;
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    close(out[0]);
+    close(out[1]);
     return run;
   }
-  run.finished = process.exitStatus() == QProcess::NormalExit;
-  run.exitCode = process.exitCode();
-  run.output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-  run.errors = QString::fromUtf8(process.readAllStandardError()).trimmed();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  pid_t pid = -1;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  close(err[1]);
+  fcntl(out[0], F_SETFL, O_NONBLOCK);
+  fcntl(err[0], F_SETFL, O_NONBLOCK);
+  QByteArray output;
+  QByteArray errors;
+  const auto drain = [](int fd, QByteArray& into) {
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) into.append(buffer, got);
+  };
+  int status = 0;
+  bool ended = spawned != 0;
+  if (spawned == 0) {
+    ended = spinUntil(
+        [&] {
+          drain(out[0], output);
+          drain(err[0], errors);
+          return waitpid(pid, &status, WNOHANG) == pid;
+        },
+        timeoutMs);
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  drain(out[0], output);
+  drain(err[0], errors);
+  close(out[0]);
+  close(err[0]);
+  if (spawned != 0 || !ended) return run;
+  run.finished = WIFEXITED(status);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.output = QString::fromUtf8(output).trimmed();
+  run.errors = QString::fromUtf8(errors).trimmed();
   return run;
 }
 

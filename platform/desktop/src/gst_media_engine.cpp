@@ -24,6 +24,7 @@
 #include "gst_failure_reasons.hpp"
 #include "gst_redirects.hpp"
 #include "gst_tls_trust.hpp"
+#include "handover.hpp"
 #include "sonavel/platform/diagnostics.hpp"
 #include "sonavel/platform/dispatcher.hpp"
 #include "sonavel/platform/uri.hpp"
@@ -122,6 +123,11 @@ class GstMediaEngine final : public platform::MediaEngine, public std::enable_sh
     std::string location;  // the Location of the last redirect answer; guarded by locationMutex
     std::mutex missingMutex;
     MissingPlugin missing;  // the last plug-in the pipeline lacked; guarded by missingMutex
+    // The addresses of the context's two hand-overs, through GStreamer's locks: from the engine,
+    // which sets the context up before the pipeline's threads start, to the handler's runs; and
+    // from those runs to the context's destroy notify, after the threads have been joined.
+    const char toHandler = 0;
+    const char fromHandler = 0;
   };
 
   static GstBusSyncReply onBusMessage(GstBus* bus, GstMessage* message, gpointer data);
@@ -247,6 +253,8 @@ void GstMediaEngine::post(std::weak_ptr<GstMediaEngine> engine, std::uint64_t ge
 
 GstBusSyncReply GstMediaEngine::onBusMessage(GstBus* /*bus*/, GstMessage* message, gpointer data) {
   auto* context = static_cast<BusContext*>(data);
+  handover::acquire(&context->toHandler);
+  const handover::ReleaseOnExit done(&context->fromHandler);
   switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ASYNC_DONE:
       if (GST_MESSAGE_SRC(message) == GST_OBJECT(context->pipeline))
@@ -417,9 +425,13 @@ void GstMediaEngine::load(const platform::Uri& source) {
     g_signal_connect(playbin.get(), "source-setup", G_CALLBACK(onSourceSetup), nullptr);
 
   const GObjectPtr<GstBus> bus(gst_element_get_bus(playbin.get()));
-  gst_bus_set_sync_handler(bus.get(), onBusMessage,
-                           new BusContext(weak_from_this(), generation_, playbin.get(), uri, trust.get()),
-                           [](gpointer data) { delete static_cast<BusContext*>(data); });
+  auto* context = new BusContext(weak_from_this(), generation_, playbin.get(), uri, trust.get());
+  handover::release(&context->toHandler);
+  gst_bus_set_sync_handler(bus.get(), onBusMessage, context, [](gpointer data) {
+    auto* finished = static_cast<BusContext*>(data);
+    handover::acquire(&finished->fromHandler);
+    delete finished;
+  });
   pipeline_ = std::move(playbin);
 
   uri_ = uri;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gobject_ptr.hpp"
+#include "handover.hpp"
 
 namespace sonavel::desktop {
 
@@ -17,8 +18,17 @@ struct CombinedTlsDatabaseClass {
 
 gpointer combinedParentClass = nullptr;
 
+// The database is set up on the UI thread and used on TLS worker threads, and the thread that
+// drops the last reference (any of them) finalizes it; GLib's reference counts and the locks that
+// hand it between those threads are invisible to ThreadSanitizer. These two addresses mark the
+// hand-overs from the set-up to the uses and the finalize, and from the uses to the finalize.
+const void* setUpMark(const CombinedTlsDatabase* self) { return &self->system; }
+const void* usedMark(const CombinedTlsDatabase* self) { return &self->extra; }
+
 void combinedFinalize(GObject* object) {
   auto* self = reinterpret_cast<CombinedTlsDatabase*>(object);
+  handover::acquire(setUpMark(self));
+  handover::acquire(usedMark(self));
   g_clear_object(&self->system);
   g_clear_object(&self->extra);
   G_OBJECT_CLASS(combinedParentClass)->finalize(object);
@@ -47,6 +57,8 @@ GTlsCertificateFlags combinedVerifyChain(GTlsDatabase* database, GTlsCertificate
                                          GSocketConnectable* identity, GTlsInteraction* interaction,
                                          GTlsDatabaseVerifyFlags flags, GCancellable* cancellable, GError** error) {
   auto* self = reinterpret_cast<CombinedTlsDatabase*>(database);
+  handover::acquire(setUpMark(self));
+  const handover::ReleaseOnExit used(usedMark(self));
   const GObjectPtr<GSocketConnectable> name(withoutRootDot(identity));
   if (name) identity = name.get();
   GError* systemError = nullptr;
@@ -98,6 +110,7 @@ CombinedTlsDatabase* makeCombinedDatabase(GTlsDatabase* system, GTlsDatabase* ex
   auto* combined = static_cast<CombinedTlsDatabase*>(g_object_new(combinedTlsDatabaseType(), nullptr));
   combined->system = system != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(system)) : nullptr;
   combined->extra = extra != nullptr ? static_cast<GTlsDatabase*>(g_object_ref(extra)) : nullptr;
+  handover::release(setUpMark(combined));
   return combined;
 }
 

@@ -5,6 +5,7 @@
 // UI thread, where the player lives, each time a client reads it.
 #include "sonavel/desktop/mpris_service.hpp"
 
+#include "handover.hpp"
 #include "sonavel/platform/async.hpp"
 #include "sonavel/platform/diagnostics.hpp"
 
@@ -118,8 +119,7 @@ class MprisObject final : public QObject {
   // Shows `next` on the bus, with one PropertiesChanged for whatever differs from before.
   void apply(const PlayerState& next);
   // Queues `next` to be applied on the bus thread, in order; called on the UI thread. The states
-  // cross in a queue under a std::mutex, not inside the queued call, so that a race checker sees
-  // the hand-over (it cannot see inside Qt's event queue).
+  // cross in a queue under a std::mutex, not inside the queued call.
   void post(PlayerState next);
   // A press from the bus; dropped when the button is disabled, as MPRIS asks.
   void press(p::SystemMediaTransportControlsButton button);
@@ -136,7 +136,7 @@ class MprisObject final : public QObject {
   qlonglong position();
 
  private:
-  Q_INVOKABLE void applyPosted();
+  void applyPosted();
 
   std::mutex postedMutex_;
   std::deque<PlayerState> posted_;  // guarded by postedMutex_
@@ -302,7 +302,8 @@ void MprisObject::post(PlayerState next) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(next));
   }
-  QMetaObject::invokeMethod(this, "applyPosted", Qt::QueuedConnection);
+  handover::invoke(
+      this, [this] { applyPosted(); }, Qt::QueuedConnection);
 }
 
 void MprisObject::applyPosted() {
@@ -388,7 +389,7 @@ struct MprisService::Impl {
     if (thread.isRunning()) {
       // The object goes on its own thread (deferred deletes run as the thread ends), so that its
       // adaptors see it go there.
-      QMetaObject::invokeMethod(
+      handover::invoke(
           object,
           [target = object, joined = connected] {
             if (joined) target->leave();
@@ -410,7 +411,7 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
   std::function<void()> raise;
   if (options.raise) {
     raise = [context = impl->uiContext.get(), callback = std::move(options.raise)] {
-      QMetaObject::invokeMethod(context, callback, Qt::QueuedConnection);
+      handover::invoke(context, callback, Qt::QueuedConnection);
     };
   }
   // Runs the model's position reader on the UI thread and waits a little for its answer.
@@ -418,7 +419,7 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
                                                &controls]() -> std::optional<p::Milliseconds> {
     auto answer = std::make_shared<std::promise<p::Milliseconds>>();
     std::future<p::Milliseconds> answered = answer->get_future();
-    QMetaObject::invokeMethod(
+    handover::invoke(
         context,
         [answer, &controls] {
           try {
@@ -451,7 +452,7 @@ std::shared_ptr<MprisService> MprisService::start(p::SystemMediaTransportControl
   QString name;
   QString error;
   bool joined = false;
-  QMetaObject::invokeMethod(
+  handover::invoke(
       impl->object, [&] { joined = impl->object->join(address, name, error); }, Qt::BlockingQueuedConnection);
   if (joined) {
     impl->connected = true;

@@ -8,6 +8,7 @@
 #include <exception>
 #include <utility>
 
+#include "handover.hpp"
 #include "sonavel/platform/async.hpp"
 
 namespace sonavel::desktop {
@@ -33,7 +34,7 @@ void QtDispatcher::post(Work work, platform::Milliseconds delay) {
   if (QThread::currentThread() == context_->thread()) {
     arm();
   } else if (!wakeQueued_.exchange(true)) {
-    QMetaObject::invokeMethod(
+    handover::invoke(
         context_.get(),
         [this] {
           wakeQueued_.store(false);
